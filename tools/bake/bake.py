@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""Bakes content/ into the assets folder: bake.py CONTENT BUILD.
+
+BUILD/wanted.tsv, written by the survey, lists the pictures and lines that the scenes ask for.
+"""
+
+import shutil
+import sys
+from pathlib import Path
+
+import sounds
+from jobs import BakeError, Job, Oven, digest, write_if_changed
+from pictures import Gallery
+
+FONTS = {
+    "regular.ttf": "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+    "bold.ttf": "/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
+    "symbols.ttf": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+}
+READ_BY_THE_GAME = ("words", "books", "texts")
+
+
+def copy_job(source, output):
+    def make(out):
+        shutil.copyfile(source, out)
+
+    return Job(output, (digest(source),), make)
+
+
+def picture_jobs(gallery, wanted):
+    places = {name: "content/pictures" for name in gallery.own_names()} | wanted
+    jobs, faults = [], []
+    for name, place in places.items():
+        try:
+            jobs.append(gallery.job(name))
+        except BakeError as error:
+            faults.append(f"{place}: {error}")
+    if faults:
+        raise BakeError("\n".join(faults))
+    return jobs
+
+
+def index_lines(kind, facts):
+    """The index names a resource by its file, without the top folder and the suffix."""
+    for output, numbers in sorted(facts.items()):
+        name = output.split("/", 1)[1].rsplit(".", 1)[0]
+        yield "\t".join([kind, name, output, *map(str, numbers)]) + "\n"
+
+
+def bake(content, build):
+    wanted = {"picture": {}, "speech": {}, "respell": {}}
+    for line in (build / "wanted.tsv").read_text().splitlines():
+        kind, key, value = line.split("\t")
+        wanted[kind][key] = value
+
+    oven = Oven(build / "assets")
+    gallery = Gallery(content / "pictures", build / "packages" / "noto" / "icons.json")
+    voice = sounds.Voice(content, wanted["respell"])
+    speech = {f"sounds/{path}.ogg": words for path, words in wanted["speech"].items()}
+
+    pictures = oven.bake("pictures", picture_jobs(gallery, wanted["picture"]))
+    clips = oven.bake("the voice", [voice.job(*line) for line in speech.items()])
+    clips |= oven.bake("effects and tunes", sounds.effect_jobs(content) + sounds.tune_jobs(content))
+    copies = [copy_job(source, f"fonts/{name}") for name, source in FONTS.items()]
+    for folder in READ_BY_THE_GAME:
+        copies += [copy_job(file, f"content/{file.relative_to(content)}") for file in (content / folder).rglob("*.yaml")]
+    oven.bake("fonts and lessons", copies)
+
+    write_if_changed(oven.folder / "index.tsv", "".join([*index_lines("picture", pictures), *index_lines("clip", clips)]))
+    write_if_changed(oven.folder / "speech.tsv", "".join(f"{file}\t{words}\n" for file, words in sorted(speech.items())))
+    oven.remove_leftovers()
+
+
+if __name__ == "__main__":
+    try:
+        bake(Path(sys.argv[1]), Path(sys.argv[2]))
+    except BakeError as error:
+        sys.exit(str(error))

@@ -1,0 +1,89 @@
+"""The voice, the effects and the tunes, each as an Ogg Vorbis file."""
+
+import re
+import tempfile
+from pathlib import Path
+
+import yaml
+
+from jobs import BakeError, Job, digest, run
+
+SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+VOICE = ("-voice", "rms", "--setf", "duration_stretch=1.1")
+TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -55d reverse".split()
+SPEECH_DB = -22
+MUSIC_DB = -31
+RECORDING_TYPES = (".wav", ".flac", ".ogg")
+
+
+def seconds(path):
+    return round(float(run("soxi", "-D", path)), 3)
+
+
+def _level_and_encode(source, out, rms_db, effects):
+    with tempfile.TemporaryDirectory() as scratch:
+        shaped = Path(scratch) / "shaped.wav"
+        run("sox", source, "-c", 1, "-b", 16, shaped, *effects)
+        samples = memoryview(run("sox", shaped, "-t", "f32", "-r", 8000, "-")).cast("f")
+        rms = (sum(sample * sample for sample in samples) / max(1, len(samples))) ** 0.5
+        if rms == 0:
+            raise BakeError("the sound is silent")
+        run("sox", "-R", shaped, "-C", 2, out, "vol", 10 ** (rms_db / 20) / rms, "amplitude", 0.05)
+    return [seconds(out)]
+
+
+class Voice:
+    """Speaks English. A file in content/recordings named like a clip takes that clip's place."""
+
+    def __init__(self, content, respellings):
+        self._recordings = content / "recordings"
+        self._respellings = yaml.safe_load((content / "sounds" / "respellings.yaml").read_text()) | respellings
+        longest_first = sorted(map(re.escape, self._respellings), key=len, reverse=True)
+        self._respelled = re.compile(rf"\b({'|'.join(longest_first)})\b(?!')", re.IGNORECASE)
+
+    def job(self, output, words):
+        for suffix in RECORDING_TYPES:
+            recording = self._recordings / (Path(output).stem + suffix)
+            if recording.exists():
+                return Job(output, (digest(recording),), lambda out: _level_and_encode(recording, out, SPEECH_DB, TRIM))
+        spoken = self._respelled.sub(lambda match: self._respellings[match[1].lower()], words)
+        return Job(output, (spoken, VOICE, TRIM, SPEECH_DB), lambda out: _speak(spoken, out))
+
+
+def _speak(text, out):
+    with tempfile.TemporaryDirectory() as scratch:
+        raw = Path(scratch) / "raw.wav"
+        run("flite", *VOICE, "-t", text, "-o", raw)
+        return _level_and_encode(raw, out, SPEECH_DB, TRIM + ["pad", "0.03", "0.08"])
+
+
+def effect_jobs(content):
+    """Each effect is a list of sox chains that sound together."""
+
+    def job(path, layers):
+        def make(out):
+            with tempfile.TemporaryDirectory() as scratch:
+                files = [Path(scratch) / f"{number}.wav" for number in range(len(layers))]
+                for file, chain in zip(files, layers):
+                    run("sox", "-R", "-n", "-r", 44100, "-c", 1, file, *chain.split())
+                mixed = Path(scratch) / "mixed.wav"
+                run("sox", *(["-m"] if len(files) > 1 else []), *files, mixed)
+                return _level_and_encode(mixed, out, SPEECH_DB - 2, [])
+
+        return Job(f"sounds/{path}.ogg", (layers, SPEECH_DB), make)
+
+    return [job(*effect) for effect in yaml.safe_load((content / "sounds" / "effects.yaml").read_text()).items()]
+
+
+def tune_jobs(content):
+    def job(score):
+        def make(out):
+            with tempfile.TemporaryDirectory() as scratch:
+                midi, played = Path(scratch) / "tune.mid", Path(scratch) / "tune.wav"
+                run("abc2midi", score, "-o", midi)
+                run("fluidsynth", "-ni", "-r", 32000, "-F", played, SOUND_FONT, midi)
+                return _level_and_encode(played, out, MUSIC_DB, "reverse silence 1 0.01 -70d reverse".split())
+
+        return Job(f"sounds/Musica/{score.stem}.ogg", (digest(score), MUSIC_DB), make)
+
+    return [job(score) for score in sorted((content / "tunes").glob("*.abc"))]
