@@ -88,4 +88,4 @@ def _save(svg, steps, out):
     # Without an alpha channel the game copies the picture instead of blending it.
     opaque = image.getchannel("A").getextrema()[0] == 255
     (image.convert("RGB") if opaque else image).save(out, "WEBP", quality=90, alpha_quality=100, method=3)
-    return list(image.size)
+    return [*image.size, int(opaque)]
