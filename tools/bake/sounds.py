@@ -28,7 +28,9 @@ def _level_and_encode(source, out, rms_db, effects):
         rms = (sum(sample * sample for sample in samples) / max(1, len(samples))) ** 0.5
         if rms == 0:
             raise BakeError("the sound is silent")
-        run("sox", "-R", shaped, "-C", 2, out, "vol", 10 ** (rms_db / 20) / rms, "amplitude", 0.05)
+        gain = 10 ** (rms_db / 20) / rms
+        limiter = [0.05] if gain > 1 else []  # sox refuses a limiter when it turns a sound down.
+        run("sox", "-R", shaped, "-C", 2, out, "vol", gain, "amplitude", *limiter)
     return [seconds(out)]
 
 
