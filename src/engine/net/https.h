@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/scene/sequence.h"
+
+namespace moxa {
+
+struct Response {
+  /// Empty on success. For an HTTP error it begins with the status and its phrase, as in "400 Bad Request".
+  std::string error;
+  std::string body;
+
+  bool failed() const { return !error.empty(); }
+};
+
+/// GETs an HTTPS address, with no timeout and no retry. The request is dropped with the sequence that awaits it.
+Task<Response> fetch(std::string url);
+
+/// Percent-encodes every byte but letters, digits, "-._~" and those in `keep`.
+std::string percentEncode(std::string_view text, std::string_view keep = "");
+
+/// Drives the requests from the frame loop. Certificates are always verified.
+class Https {
+ public:
+  class Transfer;
+
+  /// Trusts the system's authorities and, if that file exists, the certificate in it.
+  explicit Https(std::filesystem::path extraCertificate);
+  ~Https();
+
+  const std::filesystem::path& extraCertificate() const { return extraCertificate_; }
+  bool isBusy() const { return inFlight_ > 0; }
+  void poll();
+  /// For a simulated clock: blocks until nothing is in flight, or the limit has passed.
+  void settle(std::chrono::milliseconds limit);
+
+ private:
+  std::filesystem::path extraCertificate_;
+  void* multi_ = nullptr;
+  int inFlight_ = 0;
+};
+
+Https& https();
+
+}  // namespace moxa

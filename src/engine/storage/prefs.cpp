@@ -1,0 +1,160 @@
+#include "engine/storage/prefs.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "engine/base/log.h"
+
+namespace moxa {
+namespace {
+
+struct Damaged : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void setAside(const std::filesystem::path& file) {
+  std::string aside;
+  for (int n = 1; std::filesystem::exists(aside = fmt::format("{}.damaged-{}", file.string(), n));) ++n;
+  std::filesystem::rename(file, aside);
+  for (const char* companion : {"-wal", "-shm"}) {
+    std::error_code absent;
+    std::filesystem::rename(file.string() + companion, aside + companion, absent);
+  }
+  logError("the saved data was damaged; it is kept as {}, and the game starts afresh", aside);
+}
+
+}  // namespace
+
+class Prefs::Database {
+ public:
+  explicit Database(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    db_.reset(opened);
+    check(result);
+    execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  }
+
+  std::map<std::string, Value> read() {
+    std::map<std::string, Value> values;
+    const Statement select = prepare("SELECT key, value FROM prefs");
+    sqlite3_stmt* row = select.get();
+    while (check(sqlite3_step(row)) == SQLITE_ROW) {
+      Value& value = values[text(row, 0)];
+      switch (sqlite3_column_type(row, 1)) {
+        case SQLITE_INTEGER:
+          value = sqlite3_column_int(row, 1);
+          break;
+        case SQLITE_FLOAT:
+          value = static_cast<float>(sqlite3_column_double(row, 1));
+          break;
+        default:
+          value = text(row, 1);
+      }
+    }
+    return values;
+  }
+
+  /// On a failure the caller drops this connection, which rolls the transaction back.
+  void write(const std::set<std::string>& keys, const std::map<std::string, Value>& values) {
+    execute("BEGIN IMMEDIATE");
+    for (const std::string& key : keys) {
+      const auto found = values.find(key);
+      const bool erased = found == values.end();
+      const Statement change = prepare(erased ? "DELETE FROM prefs WHERE key=?" : "REPLACE INTO prefs VALUES(?, ?)");
+      bind(change.get(), 1, key);
+      if (!erased) std::visit([&](const auto& value) { bind(change.get(), 2, value); }, found->second);
+      check(sqlite3_step(change.get()));
+    }
+    execute("COMMIT");
+  }
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+  static void bind(sqlite3_stmt* to, int place, int value) { sqlite3_bind_int(to, place, value); }
+  static void bind(sqlite3_stmt* to, int place, float value) { sqlite3_bind_double(to, place, value); }
+  static void bind(sqlite3_stmt* to, int place, const std::string& value) {
+    sqlite3_bind_text(to, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  }
+
+  static std::string text(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
+  }
+
+  int check(int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw Damaged{sqlite3_errstr(result)};
+    throw std::runtime_error{sqlite3_errstr(result)};
+  }
+
+  void execute(const char* sql) { check(sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr)); }
+
+  Statement prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+  }
+
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, sqlite3_close};
+};
+
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+  try {
+    open();
+  } catch (const std::exception& failure) {
+    complain(failure);
+  }
+}
+
+Prefs::~Prefs() { commit(); }
+
+void Prefs::open() {
+  std::filesystem::create_directories(file_.parent_path());
+  try {
+    database_ = std::make_unique<Database>(file_);
+    for (auto& [key, value] : database_->read()) {
+      if (!changed_.contains(key)) values_[key] = std::move(value);
+    }
+  } catch (const Damaged&) {
+    database_.reset();
+    setAside(file_);
+    database_ = std::make_unique<Database>(file_);
+    for (const auto& entry : values_) changed_.insert(entry.first);
+  }
+}
+
+void Prefs::complain(const std::exception& failure) {
+  database_.reset();
+  if (std::exchange(failing_, true)) return;
+  logError("cannot save to {} ({}); the game goes on and will keep trying", file_.string(), failure.what());
+}
+
+void Prefs::set(const std::string& key, Value value) {
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_[key] = std::move(value);
+  changed_.insert(key);
+}
+
+void Prefs::eraseAll() {
+  for (const auto& entry : std::exchange(values_, {})) changed_.insert(entry.first);
+}
+
+bool Prefs::commit() {
+  if (changed_.empty()) return true;
+  try {
+    if (!database_) open();
+    database_->write(changed_, values_);
+    changed_.clear();
+    failing_ = false;
+  } catch (const std::exception& failure) {
+    complain(failure);
+  }
+  return !failing_;
+}
+
+}  // namespace moxa
