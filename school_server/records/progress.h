@@ -1,0 +1,39 @@
+#pragma once
+
+#include "school_server/records/database.h"
+#include "school_server/work_report.h"
+
+namespace school {
+
+/// One student's challenges, or dictations, of one book.
+struct Track {
+  int student;
+  int book;
+  bool challenge;
+};
+
+/// Stored texts, best points per lesson and work reports. What cannot be kept throws a Refusal.
+class Progress {
+ public:
+  explicit Progress(Database& database) : database_(database) {}
+
+  void store(std::string_view key, std::string_view text);
+  /// Stores the text and the points together. The key names the lesson: "cha_1234_47_3" or "dic_1234_47_3".
+  void storeResult(std::string_view key, std::string_view text, bool challenge, int points);
+  void keepBest(const Track& track, int lesson, int points);
+
+  /// The text last stored, or empty. A completion list ("471234CHALLENGE_Comp") also takes in the uploaded results:
+  /// item n is the best known of lesson n.
+  std::string fetch(std::string_view key);
+
+  /// A report that is already on file was sent twice, and is kept once.
+  void file(int student, const WorkReport& report);
+  std::vector<WorkReport> reports(int student);
+
+ private:
+  void requireAccount(int student);
+
+  Database& database_;
+};
+
+}  // namespace school

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "school_server/records/accounts.h"
+#include "school_server/records/avatars.h"
+#include "school_server/records/database.h"
+#include "school_server/records/progress.h"
+#include "school_server/records/rankings.h"
+
+namespace school {
+
+/// All that the schools keep, in one data folder.
+struct Records {
+  Records(const std::filesystem::path& folder, bool quickHashes)
+      : database(folder / "school.db"), passwords(quickHashes), accounts(database, passwords, folder / "outbox") {}
+
+  Database database;
+  Passwords passwords;
+  Accounts accounts;
+  Avatars avatars{database};
+  Progress progress{database};
+  Rankings rankings{database};
+};
+
+}  // namespace school

@@ -1,0 +1,106 @@
+#include "tests/school_server/school_fixture.h"
+
+namespace school {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using SchoolProgress = SchoolTest;
+
+std::string classesWhere(const std::string& condition) {
+  return "select_lista&select=select%20GRUPO,%20ID_PROF%20from%20gride_alunos_modulo%20where%20" + condition +
+         "%20group%20by%20GRUPO,%20ID_PROF&qtdColumn=2&nome_column1=GRUPO&nome_column2=ID_PROF";
+}
+
+TEST_F(SchoolProgress, KeepsTheBestPointsOfALessonHoweverOftenTheyAreSent) {
+  EXPECT_EQ(ask("pegaDados&vlr=471234CHALLENGE_Comp"), "");
+  EXPECT_EQ(ask("pega_rank&id_avatar=1"), "0|0|0");
+  for (const int points : {40, 85, 85, 10}) EXPECT_EQ(upload("cha_1234_47_3", points), "1");
+  upload("dic_1234_47_0", 7);
+  upload("dic_1234_4_1", 60);
+
+  EXPECT_EQ(ask("pegaDados&vlr=cha_1234_47_3"), "S");
+  EXPECT_EQ(ask("pegaDados&vlr=471234CHALLENGE_Comp"), "0,0,0,85,");
+  EXPECT_EQ(ask("pegaDados&vlr=471234DICTATION_Comp"), "7,");
+  EXPECT_EQ(ask("pegaDados&vlr=41234DICTATION_Comp"), "0,60,");
+  EXPECT_EQ(ask("pegaDados&vlr=481234CHALLENGE_Comp"), "");
+  EXPECT_EQ(ask("pega_rank&id_avatar=1"), "85|67|152");
+}
+
+TEST_F(SchoolProgress, APushedListNeverHidesAnUploadedResult) {
+  upload("cha_1234_47_1", 85);
+  ask("gravaDados&vlr=471234CHALLENGE_Comp&texto_gravar=10,0,7,");
+  EXPECT_EQ(ask("gravaDados&vlr=471234CHALLENGE_Comp&texto_gravar=1,x,"), "HTTP 400");
+  EXPECT_EQ(ask("pegaDados&vlr=471234CHALLENGE_Comp"), "10,85,7,");
+}
+
+TEST_F(SchoolProgress, TheAvatarLevelsUpAtTheAnnouncedPoints) {
+  EXPECT_EQ(ask("select&select=select%20*%20from%20configuracoes&campo=PTS_EVOLUIR_BASE_1"), "500");
+  EXPECT_EQ(ask("select&select=%20SELECT*FROM%20%20Configuracoes&campo=PTS_EVOLUIR_BASE_5"), "6000");
+  for (const std::string lesson : {"1", "2", "3", "4"}) upload("cha_1234_47_" + lesson, 100);
+  upload("dic_1234_47_1", 99);
+  EXPECT_THAT(ask("pega_avatar&id_aluno=1234"), EndsWith("|0"));
+  upload("dic_1234_47_1", 100);
+  EXPECT_THAT(ask("pega_avatar&id_aluno=1234"), EndsWith("|1"));
+}
+
+TEST_F(SchoolProgress, EachRankingCountsItsOwnPupilsAndBook) {
+  upload("cha_1234_48_1", 100);
+  const std::pair<std::string, std::string> cases[] = {
+      {"ranking_nacional&categoria=1&categoria2=1&idAluno=1234",
+       "2001|Lara Siqueira|Escola Beija-Flor|1300|1*1238|Enzo Batista|Escola Girassol|900|2*"
+       "1235|Bia Nogueira|Escola Girassol|700|3*2002|Miguel Prado|Escola Beija-Flor|500|4*"
+       "1236|Caio Teixeira|Escola Girassol|400|5*1234|Alex Pereira|Escola Girassol|100|6*"
+       "1237|Duda Araújo|Escola Girassol|100|6"},
+      {"ranking_nacional&categoria=2&categoria2=2&idAluno=1234", ""},
+      {"ranking_nacional_livro&categoria=1&idLivro='49'&categoria2=1&idAluno=1234",
+       "1238|Enzo Batista|Escola Girassol|300|1*2001|Lara Siqueira|Escola Beija-Flor|300|1*"
+       "1234|Alex Pereira|Escola Girassol|0|3"},
+      {"ranking_escola&idEscola=20&idAluno=2001&idEscola2=20",
+       "2001|Lara Siqueira|Escola Beija-Flor|1300|1*2002|Miguel Prado|Escola Beija-Flor|500|2"},
+      {"ranking_escola_livro&idLivro='48'&idEscola=10&idAluno=1100&idEscola2=10&idLivro2='48'",
+       "1238|Enzo Batista|Escola Girassol|600|1*1234|Alex Pereira|Escola Girassol|100|2*"
+       "1236|Caio Teixeira|Escola Girassol|100|2"},
+      {"ranking_grupo&idGrupo=102", "1238|Enzo Batista|Turma Coruja|Escola Girassol|900|1"},
+      {"ranking_grupo_livro&idGrupo=102&idLivro='47'", "1238|Enzo Batista|Turma Coruja|Escola Girassol|0|1"},
+      {classesWhere("ID_ALUNO=1234"), "*Turma Abelha|101"},
+      {classesWhere("idprof%20=%201100"), "*Turma Abelha|101*Turma Coruja|102"},
+      {classesWhere("IDPROF=1234"), ""},
+  };
+  for (const auto& [command, rows] : cases) EXPECT_EQ(ask(command), rows) << command;
+}
+
+TEST_F(SchoolProgress, APupilWhoDoesNotShareIsRankedOnlyInTheClass) {
+  signUp("700001", "flora", "secret", 2);
+  upload("cha_1301_47_1", 100);
+  EXPECT_THAT(ask("ranking_nacional&categoria=1&idAluno=1234"), Not(HasSubstr("Flora")));
+  EXPECT_THAT(ask("ranking_nacional&categoria=1&idAluno=1301"), HasSubstr("Flora"));
+  EXPECT_THAT(ask("ranking_grupo&idGrupo=101"), HasSubstr("Flora"));
+}
+
+TEST_F(SchoolProgress, EverythingSurvivesARestartOnTheSamePort) {
+  const std::string report =
+      "trabalho_aluno&id_aluno=1234&trabalho=Virel%20Challenge&livro=Rombel%201&score=85%20%25"
+      "&hini=10:00:00&hfim=10:05:00&nivel=Lesson%203";
+  signUp("700001", "flora", "secret");
+  upload("cha_1234_47_1", 85);
+  ask(report);
+  ask("gravaDados&vlr=REC_DIC_1234_47_&texto_gravar=false|false");
+  ask("gravaDados&vlr=REC_DIC_1234_47_&texto_gravar=true|false");
+  const std::string certificate = readFile(server->certificate());
+
+  options.port = server->port();
+  restart();
+  EXPECT_EQ(readFile(server->certificate()), certificate);
+  EXPECT_THAT(logIn("flora", "secret"), HasSubstr("Flora"));
+  EXPECT_EQ(ask("pegaDados&vlr=471234CHALLENGE_Comp"), "0,85,");
+  EXPECT_EQ(ask("pegaDados&vlr=REC_DIC_1234_47_"), "true|false");
+  const std::vector<WorkReport> once{{"Virel Challenge", "Rombel 1", "Lesson 3", "85 %", "10:00:00", "10:05:00"}};
+  EXPECT_EQ(server->workReports(1234), once);
+  EXPECT_EQ(ask(report), "1");
+  EXPECT_EQ(server->workReports(1234), once);
+}
+
+}  // namespace
+}  // namespace school
