@@ -17,7 +17,7 @@ FONTS = {
     "bold.ttf": "/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
     "symbols.ttf": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 }
-READ_BY_THE_GAME = ("words", "books", "texts")
+READ_AT_RUN_TIME = ("words", "books", "texts", "tables", "school", "sounds")
 
 
 def copy_job(source, output):
@@ -62,7 +62,7 @@ def bake(content, build):
     clips = oven.bake("the voice", [voice.job(*line) for line in speech.items()])
     clips |= oven.bake("effects and tunes", sounds.effect_jobs(content) + sounds.tune_jobs(content))
     copies = [copy_job(source, f"fonts/{name}") for name, source in FONTS.items()]
-    for folder in READ_BY_THE_GAME:
+    for folder in READ_AT_RUN_TIME:
         copies += [copy_job(file, f"content/{file.relative_to(content)}") for file in (content / folder).rglob("*.yaml")]
     oven.bake("fonts and lessons", copies)
 

@@ -28,7 +28,9 @@ class Gallery:
         self._cuts_version = digest(cuts.__file__)
 
     def own_names(self):
-        return sorted(str(path.relative_to(self._drawings).with_suffix("")) for path in self._drawings.rglob("*.svg"))
+        """All our drawings but those in a "parts" folder, which other drawings place."""
+        names = (path.relative_to(self._drawings).with_suffix("") for path in self._drawings.rglob("*.svg"))
+        return sorted(str(name) for name in names if "parts" not in name.parts)
 
     def job(self, name):
         source, *steps = name.split("#")

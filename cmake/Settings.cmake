@@ -1,0 +1,8 @@
+set(MOXA_PLATFORM_HOST "https://127.0.0.1:8175" CACHE STRING "The web platform, as https://host:port")
+set(MOXA_SYNC_HOST "" CACHE STRING "The host that lesson progress is pulled from; empty for the platform's")
+set(MOXA_REACHABILITY_URL "" CACHE STRING "Fetched to see whether the device is online; empty for the platform's site")
+set(MOXA_SHELF_REACHABILITY_URL "" CACHE STRING "The same for the shelf's avatar panel; empty for the one above")
+set(MOXA_EXTRA_CERTIFICATE "school-data/ca.pem" CACHE STRING "Trusted beside the system's; relative to the program")
+set(MOXA_STAFF_DOMAIN "" CACHE STRING "Accounts with an e-mail address here get the staff shortcut; empty for none")
+option(MOXA_HANDHELD "Behave as on a phone or tablet" OFF)
+option(MOXA_DEBUG_LOG "Write the debug log to standard error" OFF)

@@ -1,0 +1,37 @@
+#include "activities/framework/hand_over.h"
+
+#include "core/shared_state.h"
+
+namespace moxa {
+
+std::string scoreSceneOf(int book) {
+  return book == kRombel1 ? "GameScore" : fmt::format("GameScore{}", book - kRombel1 + 1);
+}
+
+void handOverToShelf(const Ref<gravaDidaticos>& recorder) {
+  const int book = keys::livroEscolhido.get();
+  recorder->Pontos = 10;
+  recorder->finished = true;
+  keys::rewardLesson(book).set(recorder->Game);
+  replaceCalledScene(scoreSceneOf(book));
+}
+
+void ChallengeGame::comeca() {
+  janStart->hide();
+  objetosJogo->show();
+  begin();
+}
+
+void ChallengeGame::endAfter(float delay) {
+  if (std::exchange(jaAcabou, true)) return;
+  after(delay, [this] { handOverToShelf(gravaD); });
+}
+
+Sequence ChallengeGame::LiberaAcao(Clip sound) {
+  co_await seconds(0.1f);
+  blocker->show();
+  if (sound == acAcerto) playDetached(sound);
+  co_await hear(sound);
+}
+
+}  // namespace moxa

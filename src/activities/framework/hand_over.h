@@ -1,0 +1,51 @@
+#pragma once
+
+#include "activities/framework/game.h"
+#include "activities/framework/lesson_scene.h"
+
+namespace moxa {
+
+/// "GameScore", "GameScore2" or "GameScore3".
+std::string scoreSceneOf(int book);
+
+/// Ends the open Rombel challenge as finished and shows its book's reward shelf in its place.
+void handOverToShelf(const Ref<gravaDidaticos>& recorder);
+
+/// The frame of a Rombel challenge: a start window, play, and one end that leads to the reward shelf.
+class ChallengeGame : public LessonGame {
+ public:
+  Ref<Object> janStart;
+  Ref<Object> objetosJogo;
+  Ref<gravaDidaticos> gravaD;
+
+  /// Bound to the start button.
+  void comeca();
+
+ protected:
+  /// The first step of the lesson, once the start window has gone.
+  virtual void begin() {}
+  /// Hands over after a wait. Only the first call counts, so an end rule may hold for many frames.
+  void endAfter(float delay);
+  bool hasEnded() const { return jaAcabou; }
+  /// The clip step that several lessons share. It leaves the blocker up; the right clip sounds twice at once.
+  Sequence LiberaAcao(Clip sound);
+
+ private:
+  bool jaAcabou = false;
+};
+
+/// Puts a challenge's rules on the controller and ties them to the frame, with a start window that says `instruction`.
+template <std::derived_from<ChallengeGame> Rules>
+Ref<Rules> addChallenge(const LessonScene& frame, const std::string& instruction) {
+  Ref<Rules> game = frame.controller()->add<Rules>();
+  const auto start = frame.addStartWindow(instruction);
+  game->janStart = start.window;
+  game->objetosJogo = frame.playArea();
+  game->blocker = frame.blocker();
+  game->gravaD = frame.recorder();
+  frame.playArea()->hide();
+  onClick(start.button, [game] { game->comeca(); });
+  return game;
+}
+
+}  // namespace moxa

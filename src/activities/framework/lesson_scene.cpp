@@ -1,0 +1,14 @@
+#include "activities/framework/lesson_scene.h"
+
+#include "maps/activity_close.h"
+
+namespace moxa {
+
+LessonScene::LessonScene(Scene& scene, const Lesson& lesson) : LessonFrame(scene, lesson, tiraEleMesmo::cenaSeFecha) {
+  const Ref<gravaDidaticos> recorder = controller()->add<gravaDidaticos>();
+  recorder->Game = lesson.number;
+  recorder->tipoGame = lesson.kind;
+  recorder->siglaLivro = siglaOf(lesson.book);
+}
+
+}  // namespace moxa

@@ -1,0 +1,41 @@
+#include "activities/framework/recorder.h"
+
+namespace moxa {
+namespace {
+
+constexpr const char* kTimeFormat = "%H:%M:%S";
+constexpr int kFullMarks = 100;
+
+}  // namespace
+
+void gravaDidaticos::onStart() {
+  HoraIni = gameClock().local(kTimeFormat);
+  keys::jogoSelecionado(siglaLivro).set(Game);
+  shared<LastVisit>() = {HoraIni, std::to_string(Game)};
+  keys::totalJogo.set(0);
+}
+
+void gravaDidaticos::onDestroy() {
+  if (HoraIni.empty()) return;  // Unloaded before it started.
+  // The other books' games report through "totalJogo", which stays 0 until they end.
+  const bool isRombel = isOfSeries(keys::livroEscolhido.get(), Series::rombel);
+  if (isRombel && !finished) {
+    Pontos = 0;
+  } else if (tipoGame == LessonKind::CHALLENGE || !scriptBase || scriptBase()) {
+    Pontos = isRombel ? kFullMarks : keys::totalJogo.get();
+  }
+  gravaDadosRel();
+  logDebug("PONTOS PASSADO  É: {}", Pontos);
+}
+
+void gravaDidaticos::gravaDadosRel() const {
+  keys::completion(tipoGame, Game).raise(Pontos);
+  const Clock& clock = gameClock();
+  ResultQueue{tipoGame}.append(
+      {keys::livroEscolhido.get(), Game, Pontos, clock.local("%d/%m/%Y"), HoraIni, clock.local(kTimeFormat)});
+  logDebug("{}", keys::resultQueue(tipoGame).get());
+}
+
+std::string siglaOf(const Book& book) { return std::string{book.folder}; }
+
+}  // namespace moxa

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <map>
+
+#include "content/course.h"
+
+namespace moxa {
+
+/// What builds the scene of each `game` that a lesson can name.
+using Games = std::map<std::string, std::function<void(Scene&, const Lesson&)>>;
+
+void addRombelDictations(Games& games);
+
+void addRewardScenes(Catalogue& catalogue);
+
+}  // namespace moxa

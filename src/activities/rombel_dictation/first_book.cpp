@@ -1,0 +1,17 @@
+#include "activities/rombel_dictation/first_book.h"
+
+#include "activities/framework/rewards/shelf.h"
+
+namespace moxa {
+
+void FirstBookDictation::onStart() {
+  DictationRounds::onStart();
+  keys::CenaChamada.set(scene().name());
+}
+
+void FirstBookDictation::finish(int pontos) {
+  grava->Pontos = pontos;
+  replaceCalledScene(hasPartB ? scene().name() + "B" : kRombel1DictationScore);
+}
+
+}  // namespace moxa

@@ -1,0 +1,42 @@
+#include "activities/games.h"
+#include "app/app.h"
+#include "core/shared_state.h"
+#include "frontend/scenes.h"
+#include "kit/widgets.h"
+#include "maps/scenes.h"
+
+namespace moxa {
+namespace {
+
+void addLessons(Catalogue& catalogue, const Course& course) {
+  Games games;
+  addRombelDictations(games);
+
+  for (const Lesson& lesson : course.lessons()) {
+    const auto game = games.find(lesson.game);
+    if (game == games.end()) lesson.entry.fail("there is no game \"" + lesson.game + "\"");
+    catalogue.addScene(lesson.scene, [build = game->second, &lesson](Scene& scene) { build(scene, lesson); });
+  }
+}
+
+}  // namespace
+
+Catalogue makeCatalogue(const Course& course) {
+  Catalogue catalogue;
+  catalogue.addScene("Abertura", buildOpening);
+  catalogue.addScene(kLoginScene, buildLogin);
+  catalogue.addScene(kShelfScene, buildShelf);
+  catalogue.addScene("Modulos", buildModuleMenu);
+  catalogue.addScene("Sincronia", buildSync);
+
+  catalogue.addScene(kRombelMapScene, buildRombelMap);
+
+  addRewardScenes(catalogue);
+  addLessons(catalogue, course);
+
+  catalogue.templates["loadqz"] = buildLoadingScreen;
+  catalogue.templates["Dialogo"] = buildMessageBox;
+  return catalogue;
+}
+
+}  // namespace moxa

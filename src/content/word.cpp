@@ -1,0 +1,68 @@
+#include "content/word.h"
+
+#include "engine/base/strings.h"
+
+namespace moxa {
+namespace {
+
+bool isVowel(char letter) { return contains("aeiouAEIOU", {&letter, 1}); }
+
+std::string regularPlural(const std::string& noun) {
+  for (const char* hiss : {"s", "x", "ch", "sh"}) {
+    if (noun.ends_with(hiss)) return noun + "es";
+  }
+  const size_t last = noun.size() - 1;
+  return last > 0 && noun[last] == 'y' && !isVowel(noun[last - 1]) ? noun.substr(0, last) + "ies" : noun + "s";
+}
+
+Word::Kind readKind(const Entry& entry) {
+  const List<std::string> names{"noun", "mass", "plural", "quality", "number", "action"};
+  const int index = names.indexOf(entry.textOr("kind", "noun"));
+  if (index < 0) entry.fail("the kind must be one of " + join(names, ", "));
+  return static_cast<Word::Kind>(index);
+}
+
+}  // namespace
+
+std::string capitalized(std::string text) { return text.replace(0, 1, toUpper(text.substr(0, 1))); }
+
+Word Word::read(const Entry& entry, const std::string& topic) {
+  Word word{.text = entry["word"].text(), .topic = topic, .pictureName = entry["picture"].text()};
+  if (word.text.empty()) entry.fail("the word is empty");
+  word.id = entry.textOr("id", word.text);
+  word.kind = readKind(entry);
+  const bool isNoun = word.kind == Kind::noun;
+  word.article = entry.textOr("article", !isNoun ? "" : isVowel(word.text[0]) ? "an" : "a");
+  word.plural = entry.textOr("plural", isNoun ? regularPlural(word.text) : word.text);
+  word.base = word.kind == Kind::action ? entry["base"].text() : word.text;
+  word.respelled = entry.textOr("say", "");
+  if (word.kind == Kind::number) word.value = entry["value"].number();
+  if (entry.has("color")) word.color = entry["color"].color();
+  word.place = entry.place();
+  entry.rejectUnreadKeys();
+  return word;
+}
+
+std::string Word::in(const std::string& frame) const {
+  const bool many = kind == Kind::plural;
+  const bool isThing = kind == Kind::noun || kind == Kind::mass || many;
+  const std::pair<std::string, std::string> blanks[] = {
+      {"word", text},
+      {"a", article.empty() ? text : article + " " + text},
+      {"the", isThing ? "the " + text : text},
+      {"plural", plural},
+      {"base", base},
+      {"is", many ? "are" : "is"},
+      {"it", many ? "they" : "it"},
+      {"this", many ? "these" : "this"},
+  };
+  std::string sentence = frame;
+  for (const auto& [blank, filling] : blanks) {
+    sentence = replaceAll(sentence, "{" + blank + "}", filling);
+    sentence = replaceAll(sentence, "{" + capitalized(blank) + "}", capitalized(filling));
+  }
+  if (contains(sentence, "{")) throw ContentError{"\"" + frame + "\" has an unknown blank"};
+  return sentence;
+}
+
+}  // namespace moxa

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "core/books.h"
+#include "engine/storage/prefs.h"
+
+namespace moxa {
+
+/// A saved key with its type. One that was never written reads as 0 or empty text.
+template <class T>
+struct SavedKey {
+  std::string name;
+
+  T get() const { return prefs().get<T>(name); }
+  void set(T value) const { prefs().set(name, std::move(value)); }
+  bool exists() const { return prefs().has(name); }
+  /// Keeps the higher of the stored value and this one.
+  void raise(T value) const {
+    if (value > get()) set(value);
+  }
+};
+
+using IntKey = SavedKey<int>;
+using FloatKey = SavedKey<float>;
+using TextKey = SavedKey<std::string>;
+
+/// Every saved key is spelled here and nowhere else. Children's progress hangs on these spellings.
+namespace keys {
+
+// The log-in.
+inline const TextKey AlunoLogado{"AlunoLogado"};
+inline const TextKey CodAluno{"CodAluno"};
+inline const TextKey usuarioMoxa{"usuarioMoxa"};
+inline const TextKey loginSalvo{"loginSalvo"};
+inline const TextKey Nome{"Nome"};
+inline const TextKey sexo{"sexo"};
+inline const TextKey email{"email"};
+inline const TextKey IdUnidade{"IdUnidade"};
+inline const TextKey NomeAvatar{"NomeAvatar"};
+inline const IntKey idPais{"idPais"};
+
+// The user's settings.
+inline const IntKey idiomaSel{"VirelMoxaAdventure_idiomaSel"};
+inline const TextKey pararSom{"pararSom"};
+inline const TextKey senha{"senha"};
+
+// Where the child is.
+inline const IntKey livroEscolhido{"livroEscolhido"};
+inline const TextKey gameTipo{"gameTipo"};
+inline const IntKey gameAtual{"gameAtual"};
+inline const TextKey CenaChamada{"CenaChamada"};
+inline const TextKey peronagemVaiParaInicio{"peronagemVaiParaInicio"};
+
+/// Begins the keys of this student in the chosen book.
+inline std::string studentBookPrefix() { return fmt::format("{}{}", livroEscolhido.get(), CodAluno.get()); }
+/// Ends the keys of the Pellow map and the Kettlor stages.
+inline std::string playerSuffix() { return fmt::format("{}{}", usuarioMoxa.get(), livroEscolhido.get()); }
+
+// Results.
+inline const IntKey totalJogo{"totalJogo"};
+/// The platform keeps all the completion values of a kind under this name.
+inline std::string completionList(LessonKind kind) { return studentBookPrefix() + nameOf(kind) + "_Comp"; }
+inline IntKey completion(LessonKind kind, int lesson) { return {completionList(kind) + std::to_string(lesson)}; }
+inline TextKey resultQueue(LessonKind kind) { return {studentBookPrefix() + nameOf(kind) + "_Rel"}; }
+inline IntKey bestLessonScore(LessonKind kind, int lesson) {
+  return {fmt::format("{}{}", kind == LessonKind::CHALLENGE ? "_VOQZ_PTSC" : "_VOQZ_PTSD", lesson)};
+}
+inline IntKey jogoSelecionado(const std::string& sigla) { return {studentBookPrefix() + sigla + "_jogoSelecionado"}; }
+
+// The Rombel map.
+inline FloatKey mapPosition(char axis) { return {fmt::format("{}{}{}", CodAluno.get(), livroEscolhido.get(), axis)}; }
+inline TextKey PassouPlanta() { return {studentBookPrefix() + "PassouPlanta"}; }
+inline TextKey PassouExplosao() { return {studentBookPrefix() + "PassouExplosao"}; }
+inline TextKey PassouBoi() { return {studentBookPrefix() + "PassouBoi"}; }
+inline TextKey PassouPonte() { return {studentBookPrefix() + "PassouPonte"}; }
+inline TextKey viuAnimacao() { return {studentBookPrefix() + "viuAnimacao"}; }
+inline IntKey atual() { return {studentBookPrefix() + "atual"}; }
+
+// The Pellow map and the Kettlor stages.
+inline IntKey faseAtual() { return {"faseAtual" + playerSuffix()}; }
+
+// Rewards.
+inline std::string rombelSuffix(int book) { return book == kRombel2 ? "_qz2" : book == kRombel3 ? "_qz3" : ""; }
+/// Carries the number of the lesson just finished to the book's score scene.
+inline IntKey rewardLesson(int book) { return {"GG" + rombelSuffix(book)}; }
+inline TextKey reward(int book, int number) {
+  return {fmt::format("{}recompensa{}{}", studentBookPrefix(), number, rombelSuffix(book))};
+}
+
+// Within a lesson.
+inline const IntKey FimDrag{"FimDrag"};
+
+// The older activity ends.
+inline const TextKey nomeJogador_in1Carregado{"nomeJogador_in1Carregado"};
+inline const IntKey pontoFinalJogoInmediato1{"pontoFinalJogoInmediato1"};
+inline IntKey olderBestScore(const std::string& nomePrefabs) { return {nomePrefabs + nomeJogador_in1Carregado.get()}; }
+
+}  // namespace keys
+}  // namespace moxa

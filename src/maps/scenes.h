@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace moxa {
+
+void buildRombelMap(Scene& scene);
+
+}  // namespace moxa

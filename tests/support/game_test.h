@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "playtest/child.h"
+#include "playtest/routes.h"
+
+namespace moxa {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+/// A running app with no scene loaded. A logged error that the test does not take fails it.
+class GameTest : public testing::Test {
+ protected:
+  ~GameTest() override;
+
+  /// Builds a scene of the test's own on top of the stack and runs its first frame.
+  void stage(const Catalogue::SceneBuilder& build, const std::string& name = "Stage");
+  /// The same for a scene that is one canvas.
+  void stageCanvas(const std::function<void(Ref<Object>)>& build);
+  void open(const std::string& scene) { openScene(app, scene); }
+  /// The commands that the school got since the last call, each from its name on.
+  List<std::string> commands();
+
+  Session app;
+};
+
+}  // namespace moxa

@@ -1,0 +1,127 @@
+#include <fstream>
+#include <iostream>
+
+#include "playtest/child.h"
+#include "playtest/monkey.h"
+#include "playtest/script.h"
+
+namespace moxa {
+namespace {
+
+constexpr const char* kUsage = R"(usage: playtest list
+       playtest play [LESSON...] [--mistakes N] [--shots DIR]
+       playtest monkey [SCENE...] [--seconds S]
+       playtest run FILE
+Every form takes --seed N, --handheld and --data DIR. A name that ends in * stands for all that begin so.)";
+
+struct Arguments {
+  std::string command;
+  List<std::string> names;
+  Session::Options session;
+  int mistakes = 0;
+  float seconds = 30;
+  std::filesystem::path shots;
+};
+
+Arguments parse(const List<std::string>& words) {
+  if (words.empty()) throw Failure{kUsage};
+  Arguments arguments{words[0]};
+  for (int i = 1; i < words.count(); ++i) {
+    const std::string& word = words[i];
+    const auto value = [&] { return ++i < words.count() ? words[i] : throw Failure{kUsage}; };
+    if (word == "--handheld") {
+      arguments.session.handheld = true;
+    } else if (word == "--seed") {
+      arguments.session.seed = std::stoull(value());
+    } else if (word == "--data") {
+      arguments.session.data = value();
+    } else if (word == "--mistakes") {
+      arguments.mistakes = std::stoi(value());
+    } else if (word == "--seconds") {
+      arguments.seconds = std::stof(value());
+    } else if (word == "--shots") {
+      arguments.shots = value();
+    } else if (word.starts_with("--")) {
+      throw Failure{kUsage};
+    } else {
+      arguments.names.push_back(word);
+    }
+  }
+  return arguments;
+}
+
+List<std::string> allScenes() { return makeCatalogue(*bakedAssets().course).sceneNames; }
+
+List<std::string> allLessons() {
+  List<std::string> names;
+  for (const Lesson& lesson : bakedAssets().course->lessons()) {
+    if (!lesson.isPartB) names.push_back(lesson.scene);
+  }
+  return names;
+}
+
+List<std::string> expand(const List<std::string>& patterns, const List<std::string>& all) {
+  List<std::string> names;
+  for (const std::string& pattern : patterns.empty() ? List<std::string>{"*"} : patterns) {
+    const int before = names.count();
+    const auto fits = [&](const std::string& name) { return name.starts_with(pattern.substr(0, pattern.size() - 1)); };
+    if (pattern.ends_with('*')) std::ranges::copy_if(all, std::back_inserter(names), fits);
+    if (names.count() == before) names.push_back(pattern);
+  }
+  return names;
+}
+
+/// Tries each scene in a session of its own and says how it went.
+bool tryEach(const List<std::string>& names, const Session::Options& options,
+             const std::function<void(Session&, const std::string&)>& trial) {
+  bool allWentWell = true;
+  for (const std::string& name : names) {
+    try {
+      Session session{options};
+      trial(session, name);
+      session.restart();
+      session.failOnErrors();
+      std::cout << "ok " << name << std::endl;
+    } catch (const std::exception& failure) {
+      std::cout << "FAILED " << name << ": " << failure.what() << std::endl;
+      allWentWell = false;
+    }
+  }
+  return allWentWell;
+}
+
+bool carryOut(const Arguments& arguments) {
+  if (arguments.command == "list") {
+    for (const std::string& name : allScenes()) std::cout << name << '\n';
+    return true;
+  }
+  if (arguments.command == "play") {
+    return tryEach(expand(arguments.names, allLessons()), arguments.session, [&](Session& session, const auto& name) {
+      playLesson(session, name, arguments.mistakes, arguments.shots);
+    });
+  }
+  if (arguments.command == "monkey") {
+    return tryEach(expand(arguments.names, allScenes()), arguments.session, [&](Session& session, const auto& name) {
+      runMonkey(session, name, arguments.seconds, arguments.session.seed);
+    });
+  }
+  if (arguments.command != "run" || arguments.names.count() != 1) throw Failure{kUsage};
+
+  std::ifstream file{arguments.names[0]};
+  if (arguments.names[0] != "-" && !file) throw Failure{"cannot read " + arguments.names[0]};
+  Session session{arguments.session};
+  runScript(session, arguments.names[0] == "-" ? std::cin : file, std::cout);
+  session.restart();
+  session.failOnErrors();
+  return true;
+}
+
+}  // namespace
+}  // namespace moxa
+
+int main(int argc, char** argv) try {
+  return moxa::carryOut(moxa::parse({argv + 1, argv + argc})) ? 0 : 1;
+} catch (const std::exception& failure) {
+  std::cerr << failure.what() << '\n';
+  return 1;
+}
