@@ -1,8 +1,9 @@
+#include "activities/rombel_challenge/challenges.h"
+
 #include "activities/rombel_challenge/answer_buttons.h"
 #include "activities/rombel_challenge/jigsaw_piece.h"
 #include "activities/rombel_challenge/picture_games.h"
 #include "activities/rombel_challenge/picture_lessons.h"
-#include "activities/rombel_challenge/scene_parts.h"
 #include "activities/rombel_challenge/sound_match.h"
 #include "activities/rombel_challenge/written_quiz.h"
 #include "support/game_test.h"

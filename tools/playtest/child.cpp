@@ -102,6 +102,16 @@ void Child::inspectScreen() {
   }
 }
 
+void Child::awaitQuiet() {
+  app.wait(0.3f);
+  app.waitUntil("quiet", [this] { return !isPlaying() || mixer().voices().empty(); });
+  app.wait(0.2f);
+}
+
+Ref<Object> Child::choose(const Ref<Object>& right, const List<Ref<Object>>& choices) {
+  return choices.count() > 1 && makesMistake() ? otherThan(right, choices) : right;
+}
+
 void Child::awaitEnd() {
   app.waitUntil("the end of " + scene_, [this] { return !isPlaying(); });
 }

@@ -28,9 +28,17 @@ class Child {
   bool awaitTurn();
   /// The same, until one of these takes input.
   bool awaitTurn(const std::function<List<Ref<Object>>()>& choices);
+  /// The same, for what has a name that begins so.
+  bool awaitTurn(const std::string& prefix) {
+    return awaitTurn([&] { return reachable(prefix); });
+  }
+  /// After an answer, until its sounds are over.
+  void awaitQuiet();
   void awaitEnd();
   /// Whether to answer wrongly now. It says yes as many times as mistakes were asked for.
   bool makesMistake();
+  /// The right choice or, for a mistake, another.
+  Ref<Object> choose(const Ref<Object>& right, const List<Ref<Object>>& choices);
 
   /// The last words spoken.
   std::string heard() const;

@@ -22,10 +22,10 @@ void ChallengeGame::comeca() {
   begin();
 }
 
-void ChallengeGame::endAfter(float delay) {
+void RombelGame::endAfter(float delay) {
   if (std::exchange(jaAcabou, true)) return;
   won();
-  after(delay, [this] { handOverToShelf(gravaD); });
+  after(delay, [this] { leave(); });
 }
 
 Sequence ChallengeGame::LiberaAcao(Clip sound) {

@@ -1,5 +1,5 @@
 #include "activities/rombel_challenge/answer_buttons.h"
-#include "activities/rombel_challenge/scene_parts.h"
+#include "activities/rombel_challenge/challenges.h"
 
 // Keys: a word for each answer, and `say`. For cha7 also `answer`.
 

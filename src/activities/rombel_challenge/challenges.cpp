@@ -1,4 +1,4 @@
-#include "activities/rombel_challenge/scene_parts.h"
+#include "activities/rombel_challenge/challenges.h"
 
 namespace moxa {
 

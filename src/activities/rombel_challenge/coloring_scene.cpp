@@ -1,8 +1,7 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/coloring.h"
-#include "activities/rombel_challenge/scene_parts.h"
 
-// Keys: six colors for words; `things`, two of each color; `drawing`, the regions from the back to the front, each a
-// convex polygon (`corners`) or a box (`at`, `size`, optionally `radius`).
+// Keys: six colors for words; `things`, two of each color; `drawing`, its regions from the back to the front.
 
 namespace moxa {
 namespace {
@@ -29,16 +28,6 @@ void addBuckets(const LessonScene& frame, const Lesson& lesson, const Ref<Rules>
     game->circulos.push_back(addRing(card, "Circulo", colors[i].color, card->size));
     onClick(card, [game, card, id] { game->testaAcerto(id, card); });
   }
-}
-
-Ref<Object> addRegion(const Ref<Object>& sheet, const std::string& name, const Entry& region) {
-  if (!region.has("corners")) {
-    const BoxStyle style{kWhite, static_cast<float>(region.numberOr("radius", 2)), 5, look::ink};
-    return addBox(sheet, name, style, region["at"].point(), region["size"].point());
-  }
-  List<Vec2> corners;
-  for (const Entry& corner : region["corners"].items()) corners.push_back(corner.point());
-  return addPolygon(sheet, name, corners, kWhite, look::ink);
 }
 
 void addDrawing(const LessonScene& frame, const Lesson& lesson, const Ref<Rules>& game) {
@@ -68,6 +57,7 @@ void build(Scene& scene, const Lesson& lesson) {
   addDrawing(frame, lesson, game);
   game->coloringOffered += [game, line = speech("Now color the picture! Tap the green check when you are done.")] {
     game->janStart->child("Instruction")->get<Text>()->text = line.words;
+    find<Text>("TitleText")->text = "Color the picture!";
     game->play(line);
   };
   game->btSom = frame.addListenButton([game] { game->novaRodada(); }, "btSom");

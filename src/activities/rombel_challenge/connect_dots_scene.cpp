@@ -1,5 +1,5 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/connect_dots.h"
-#include "activities/rombel_challenge/scene_parts.h"
 
 // Keys: `say`. The two-part games have eight words; cha11 has four, and their four `partners` for the bottom row.
 

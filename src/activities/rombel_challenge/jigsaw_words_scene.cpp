@@ -1,6 +1,6 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/jigsaw_piece.h"
 #include "activities/rombel_challenge/jigsaw_words.h"
-#include "activities/rombel_challenge/scene_parts.h"
 
 // Keys: `jigsaw`, a picture of 3 by 2; `say`. For scriptPrincipalLesson3 also `name` and two `siblings`.
 

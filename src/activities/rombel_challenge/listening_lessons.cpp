@@ -1,6 +1,6 @@
 #include "activities/rombel_challenge/listening_lessons.h"
 
-#include "activities/rombel_challenge/scene_parts.h"
+#include "activities/framework/scene_parts.h"
 #include "activities/rombel_challenge/turning_card.h"
 #include "core/shuffle.h"
 

@@ -1,5 +1,5 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/listening_lessons.h"
-#include "activities/rombel_challenge/scene_parts.h"
 #include "activities/rombel_challenge/turning_card.h"
 
 // Keys: `say` is optional. Game1 has `pictures`: [{backdrop, at}], where `at` places the next few words in it.

@@ -1,5 +1,5 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/memory.h"
-#include "activities/rombel_challenge/scene_parts.h"
 #include "activities/rombel_challenge/turning_card.h"
 
 // Keys: ten words; `say` is optional.

@@ -1,6 +1,6 @@
 #include "activities/rombel_challenge/picture_games.h"
 
-#include "activities/rombel_challenge/scene_parts.h"
+#include "activities/framework/scene_parts.h"
 #include "core/shuffle.h"
 
 namespace moxa {

@@ -1,5 +1,5 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/picture_games.h"
-#include "activities/rombel_challenge/scene_parts.h"
 
 // Keys: `say`, with a round for each word. Besides:
 //   didatico_2   answer

@@ -1,5 +1,5 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/picture_lessons.h"
-#include "activities/rombel_challenge/scene_parts.h"
 
 // Keys: `say` is optional. qz1_l12 has an `answer`, and for each word one of `others` to stand beside it.
 

@@ -1,5 +1,5 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/picture_quiz.h"
-#include "activities/rombel_challenge/scene_parts.h"
 
 // Keys: a word for each round, and `say`.
 

@@ -1,5 +1,5 @@
+#include "activities/rombel_challenge/challenges.h"
 #include "activities/rombel_challenge/jigsaw_piece.h"
-#include "activities/rombel_challenge/scene_parts.h"
 #include "activities/rombel_challenge/shapes_and_tangram.h"
 
 // Keys: 18 words, six a round; `shapes`, a list of six for each round. The figures are in content/tables/tangrams.yaml.

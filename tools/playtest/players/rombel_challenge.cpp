@@ -5,10 +5,6 @@ namespace {
 
 using Objects = List<Ref<Object>>;
 
-auto all(const std::string& prefix) {
-  return [prefix] { return Child::reachable(prefix); };
-}
-
 /// The objects of a numbered row that are still shown, whether or not they take input.
 Objects shown(const std::string& prefix, int first, int last) {
   Objects found;
@@ -16,10 +12,6 @@ Objects shown(const std::string& prefix, int first, int last) {
     if (const auto object = find(prefix + std::to_string(number))) found.push_back(object);
   }
   return found;
-}
-
-Ref<Object> choose(Child& child, const Ref<Object>& right, const Objects& choices) {
-  return choices.count() > 1 && child.makesMistake() ? Child::otherThan(right, choices) : right;
 }
 
 /// Some games hold taps for a moment after the voice has stopped; their listen button is pale meanwhile.
@@ -39,18 +31,11 @@ std::string listenTo(Child& child, const Ref<Object>& button) {
   return child.heard();
 }
 
-/// After a drop, until its sounds are over.
-void awaitQuiet(Child& child) {
-  child.app.wait(0.3f);
-  child.app.waitUntil("quiet", [&] { return !child.isPlaying() || mixer().voices().empty(); });
-  child.app.wait(0.2f);
-}
-
 void tapWhatIsNamed(Child& child, const std::string& prefix) {
   child.tapWhenReady("btStart");
-  while (child.awaitTurn(all(prefix))) {
+  while (child.awaitTurn(prefix)) {
     const Objects cards = Child::reachable(prefix);
-    child.app.tap(choose(child, child.byEar(cards), cards));
+    child.app.tap(child.choose(child.byEar(cards), cards));
     child.app.wait(0.5f);
   }
 }
@@ -63,10 +48,10 @@ const Player kPictureGames{{"didatico_2", "didatico4"}, [](Child& child) { tapWh
 void takeOutFoods(Child& child) {
   child.tapWhenReady("btStart");
   child.app.wait(1.5f);
-  while (child.awaitTurn(all("resposta"))) {
+  while (child.awaitTurn("resposta")) {
     const Objects foods = Child::reachable("resposta");
-    child.app.tap(choose(child, child.byEar(foods), foods));
-    awaitQuiet(child);
+    child.app.tap(child.choose(child.byEar(foods), foods));
+    child.awaitQuiet();
   }
 }
 const Player kFoods{{"ScriptPrincipalChaGame6_48"}, takeOutFoods};
@@ -75,7 +60,7 @@ void tidyUp(Child& child) {
   child.tapWhenReady("btStart");
   while (awaitListenButton(child, "BTRepetir")) {
     const Objects toys = Child::reachable("btn-objeto");
-    child.app.tap(choose(child, child.byEar(toys), toys));
+    child.app.tap(child.choose(child.byEar(toys), toys));
   }
 }
 const Player kToys{{"Licao5"}, tidyUp};
@@ -88,13 +73,13 @@ void findInPictures(Child& child) {
                   [](const auto& target) { return !Child::wordOn(target) || target->name().ends_with("_vazio"); });
     return targets;
   };
-  while (child.awaitTurn(things)) child.app.tap(choose(child, child.byEar(things()), things()));
+  while (child.awaitTurn(things)) child.app.tap(child.choose(child.byEar(things()), things()));
 }
 const Player kFindIt{{"Game1"}, findInPictures};
 
 void trueOrFalse(Child& child) {
   child.tapWhenReady("btStart");
-  while (child.awaitTurn(all("alternativa"))) {
+  while (child.awaitTurn("alternativa")) {
     const bool isTrue = Child::mentions(child.heard(), find("imagemExercicio"));
     child.app.tap(isTrue != child.makesMistake() ? "alternativa0" : "alternativa1");
   }
@@ -112,7 +97,7 @@ Objects inOrderOf(const std::string& sentence, Objects cards) {
 
 void tapInOrder(Child& child) {
   child.tapWhenReady("btStart");
-  while (child.awaitTurn(all("alternativa"))) {
+  while (child.awaitTurn("alternativa")) {
     Objects cards = inOrderOf(child.heard(), Child::reachable("alternativa"));
     if (child.makesMistake()) std::ranges::reverse(cards);
     for (const auto& card : cards) child.app.tap(card);
@@ -122,12 +107,12 @@ const Player kInOrder{{"didatico5"}, tapInOrder};
 
 void soundOrder(Child& child) {
   child.tapWhenReady("btStart");
-  child.awaitTurn(all("carta"));
+  child.awaitTurn("carta");
   const List<Clip> names{child.app.heard.end() - 3, child.app.heard.end()};
   for (const Clip& name : names) {
-    for (bool found = false; !found && child.awaitTurn(all("carta"));) {
+    for (bool found = false; !found && child.awaitTurn("carta");) {
       const Objects cards = Child::reachable("carta");
-      const Ref<Object> card = choose(child, Child::named(name.words, cards), cards);
+      const Ref<Object> card = child.choose(Child::named(name.words, cards), cards);
       found = Child::mentions(name.words, card);
       child.app.tap(card);
     }
@@ -148,7 +133,7 @@ void playMemory(Child& child) {
     const Ref<Object> first = cards.back();
     cards.pop_back();
     const Ref<Object> twin = Child::named(Child::wordOn(first)->text, cards);
-    const Ref<Object> second = choose(child, twin, cards);
+    const Ref<Object> second = child.choose(twin, cards);
     child.app.tap(first);
     child.awaitTurn(faceDown);
     child.app.tap(second);
@@ -161,13 +146,13 @@ const Player kMemories{{"ScriptPrincipal_cha_48_Game9", "Game7"}, playMemory};
 /// Listens to each speaker and brings it together with its picture.
 void matchSounds(Child& child, const std::string& speaker, const std::string& picture, bool dragsSpeaker) {
   child.tapWhenReady("btStart");
-  while (child.awaitTurn(all(speaker))) {
+  while (child.awaitTurn(speaker)) {
     const Ref<Object> button = Child::reachable(speaker)[0];
     const std::string words = listenTo(child, button);
     const Objects cards = shown(picture, 0, 9);
-    const Ref<Object> card = choose(child, Child::named(words, cards), cards);
+    const Ref<Object> card = child.choose(Child::named(words, cards), cards);
     dragsSpeaker ? child.app.drag(button, card) : child.app.drag(card, button);
-    awaitQuiet(child);
+    child.awaitQuiet();
   }
 }
 const Player kPictureToSound{{"cha8", "qz2_cha_ScriptPrincipal_g5"},
@@ -178,23 +163,22 @@ const Player kBoxes{{"qz1_l6"}, [](Child& child) { matchSounds(child, "caixa", "
 
 void followOrders(Child& child) {
   child.tapWhenReady("btStart");
-  while (child.awaitTurn(all("imagemCG2"))) {
+  while (child.awaitTurn("imagemCG2")) {
     const Objects places = shown("btSomCG2", 0, 4);
     const Ref<Object> piece = inOrderOf(child.heard(), Child::reachable("imagemCG2"))[0];
-    child.app.drag(piece, choose(child, child.byEar(places), places));
-    awaitQuiet(child);
+    child.app.drag(piece, child.choose(child.byEar(places), places));
+    child.awaitQuiet();
   }
 }
 const Player kOrders{{"cha10", "cha12"}, followOrders};
 
 void numberPictures(Child& child) {
   child.tapWhenReady("btStart");
-  while (child.awaitTurn(all("figura"))) {
+  while (child.awaitTurn("figura")) {
     const Ref<Object> piece = Child::reachable("figura")[0];
     const Objects frames = shown("BtnImg", 1, 3);
     for (const std::string& sentence : split(child.heard(), '.')) {
-      if (Child::mentions(sentence, piece))
-        child.app.drag(piece, choose(child, Child::named(sentence, frames), frames));
+      if (Child::mentions(sentence, piece)) child.app.drag(piece, child.choose(Child::named(sentence, frames), frames));
     }
   }
 }
@@ -202,7 +186,7 @@ const Player kFrames{{"qz1_l2_2"}, numberPictures};
 
 /// By eye: a piece's number stands for its shape.
 void layPieces(Child& child) {
-  for (child.awaitTurn(all("peca")); !Child::reachable("peca").empty();) {
+  for (child.awaitTurn("peca"); !Child::reachable("peca").empty();) {
     const Ref<Object> piece = Child::reachable("peca")[0];
     const Vec2 outline = Session::object(replaceAll(piece->name(), "peca", "col"))->worldPosition();
     const int before = Child::reachable("peca").count();
@@ -217,7 +201,7 @@ void jigsawThenWords(Child& child) {
   layPieces(child);
   while (awaitListenButton(child, "btSom")) {
     const Objects figures = Child::reachable("figura");
-    child.app.tap(choose(child, child.byEar(figures), figures));
+    child.app.tap(child.choose(child.byEar(figures), figures));
   }
 }
 const Player kJigsaws{{"scriptPrincipalLesson3", "scriptPrincipalLesson11"}, jigsawThenWords};
@@ -230,9 +214,9 @@ void shapesThenTangrams(Child& child) {
     const auto& heard = child.app.heard;
     const Objects shapes = Child::reachable("forma");
     const Ref<Object> thing = Child::named(heard[heard.count() - 2].words, Child::reachable("item"));
-    child.app.drag(thing, choose(child, child.byEar(shapes), shapes));
+    child.app.drag(thing, child.choose(child.byEar(shapes), shapes));
   }
-  while (child.awaitTurn(all("peca"))) layPieces(child);
+  while (child.awaitTurn("peca")) layPieces(child);
 }
 const Player kShapes{{"qz2_cha_ScriptPrincipal_g3"}, shapesThenTangrams};
 
@@ -240,7 +224,7 @@ Ref<Object> dotOf(const Ref<Object>& card) { return Session::object(replaceAll(c
 
 void joinDots(Child& child) {
   child.tapWhenReady("btStart");
-  while (child.awaitTurn(all("pontoCima"))) {
+  while (child.awaitTurn("pontoCima")) {
     const Ref<Object> prompt = find("BTRepetir");
     Ref<Object> top = find(replaceAll(Child::reachable("pontoCima")[0]->name(), "ponto", "imagem"));
     const std::string words = listenTo(child, prompt ? prompt : top);
@@ -248,8 +232,8 @@ void joinDots(Child& child) {
     Objects free = shown("imagemBaixo", 1, 4);
     std::erase_if(free, [](const auto& card) { return !Session::isReachable(dotOf(card)); });
     child.app.tap(dotOf(top));
-    child.app.tap(dotOf(choose(child, Child::named(words, free), free)));
-    awaitQuiet(child);
+    child.app.tap(dotOf(child.choose(Child::named(words, free), free)));
+    child.awaitQuiet();
   }
 }
 const Player kDots{{"ScriptPrincipal_cha_48_Game12", "cha11_2", "cha11"}, joinDots};
@@ -258,7 +242,7 @@ void color(Child& child) {
   child.tapWhenReady("btStart");
   while (child.awaitTurn([] { return Objects{find("btSom"), find("btStart")}; }) && !find("btStart")) {
     const Objects buckets = Child::reachable("balde");
-    child.app.tap(choose(child, child.byEar(buckets), buckets));
+    child.app.tap(child.choose(child.byEar(buckets), buckets));
   }
   child.tapWhenReady("btStart");
   int paint = 0;

@@ -1,4 +1,4 @@
-#include "activities/rombel_challenge/scene_parts.h"
+#include "activities/framework/scene_parts.h"
 
 namespace moxa {
 
@@ -119,6 +119,16 @@ Ref<Object> addPolygon(const Ref<Object>& parent, const std::string& name, const
   line->width = 5;
   line->color = edge;
   return object;
+}
+
+Ref<Object> addRegion(const Ref<Object>& parent, const std::string& name, const Entry& region) {
+  if (!region.has("corners")) {
+    const BoxStyle style{kWhite, static_cast<float>(region.numberOr("radius", 2)), 5, look::ink};
+    return addBox(parent, name, style, region["at"].point(), region["size"].point());
+  }
+  List<Vec2> corners;
+  for (const Entry& corner : region["corners"].items()) corners.push_back(corner.point());
+  return addPolygon(parent, name, corners, kWhite, look::ink);
 }
 
 }  // namespace moxa

@@ -1,23 +1,10 @@
 #pragma once
 
-#include "activities/framework/hand_over.h"
-#include "activities/games.h"
+#include "activities/framework/lesson_scene.h"
 
-// What the scenes of the Rombel challenges share.
+// What the scenes of many games are made of.
 
 namespace moxa {
-
-void addSoundMatches(Games& games);
-void addShapesAndTangram(Games& games);
-void addJigsaws(Games& games);
-void addPictureQuizzes(Games& games);
-void addAnswerButtons(Games& games);
-void addPictureLessons(Games& games);
-void addConnectTheDots(Games& games);
-void addMemories(Games& games);
-void addListeningLessons(Games& games);
-void addColoring(Games& games);
-void addPictureGames(Games& games);
 
 inline constexpr Vec2 kPlayCenter{0, -55};
 
@@ -57,5 +44,7 @@ class Polygon final : public Graphic, public HitFilter {
 /// The object lies around the corners, which are in the parent's space.
 Ref<Object> addPolygon(const Ref<Object>& parent, const std::string& name, const List<Vec2>& corners, Color fill,
                        Color edge);
+/// A white part of a line drawing, to be tinted: a convex polygon (`corners`) or a box (`at`, `size`, maybe `radius`).
+Ref<Object> addRegion(const Ref<Object>& parent, const std::string& name, const Entry& region);
 
 }  // namespace moxa
