@@ -39,11 +39,25 @@ inline const TextKey email{"email"};
 inline const TextKey IdUnidade{"IdUnidade"};
 inline const TextKey NomeAvatar{"NomeAvatar"};
 inline const IntKey idPais{"idPais"};
+inline const TextKey tipoUsuario{"tipoUsuario"};
+
+// The registration form, from panel to panel. The password is never stored.
+inline const TextKey codigoCadastro{"codigoCadastro"};
+inline const TextKey nomeCadastro{"nomeCadastro"};
+inline const TextKey dataAniCadastro{"dataAniCadastro"};
+inline const TextKey emailCadastro{"emailCadastro"};
+inline const TextKey nomeAvatar{"nomeAvatar"};
+inline const IntKey classeAvatar{"classeAvatar"};
+inline const TextKey generoAvatar{"generoAvatar"};
+inline const TextKey podeCompartilhar{"podeCompartilhar"};
+inline const TextKey nivel{"nivel"};
 
 // The user's settings.
 inline const IntKey idiomaSel{"VirelMoxaAdventure_idiomaSel"};
 inline const TextKey pararSom{"pararSom"};
 inline const TextKey senha{"senha"};
+inline const FloatKey posXT{"posXT"};
+inline const FloatKey posYT{"posYT"};
 
 // Where the child is.
 inline const IntKey livroEscolhido{"livroEscolhido"};
