@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "core/shared_state.h"
 #include "frontend/scenes.h"
+#include "kit/keyboard.h"
 #include "kit/widgets.h"
 #include "maps/scenes.h"
 
@@ -25,6 +26,8 @@ Catalogue makeCatalogue(const Course& course) {
   Catalogue catalogue;
   catalogue.addScene("Abertura", buildOpening);
   catalogue.addScene(kLoginScene, buildLogin);
+  catalogue.addScene("login", buildOlderLogin);
+  catalogue.addScene("principal", buildOlderHome);
   catalogue.addScene(kShelfScene, buildShelf);
   catalogue.addScene("Modulos", buildModuleMenu);
   catalogue.addScene("Sincronia", buildSync);
@@ -34,6 +37,8 @@ Catalogue makeCatalogue(const Course& course) {
   addRewardScenes(catalogue);
   addLessons(catalogue, course);
 
+  catalogue.templates["Rank"] = buildRankings;
+  catalogue.templates["Teclado"] = buildKeyboard;
   catalogue.templates["loadqz"] = buildLoadingScreen;
   catalogue.templates["Dialogo"] = buildMessageBox;
   return catalogue;
