@@ -58,7 +58,7 @@ TEST_F(KettlorStages, AFallLeadsBackToTheStartOrToTheCheckpointOnceItIsPassed) {
   };
   runsIntoTheWater();
   EXPECT_TRUE(bearIsAt("posiInicio"));
-  runTo(app, at("Checkpoint").x + 4.5f);
+  runTo(app, at("Checkpoint").x + 2.5f);
   runsIntoTheWater();
   EXPECT_TRUE(bearIsAt("Checkpoint"));
   app.tap("BT_Reinicia");
