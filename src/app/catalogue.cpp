@@ -33,6 +33,7 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.addScene("Sincronia", buildSync);
 
   catalogue.addScene(kRombelMapScene, buildRombelMap);
+  addKettlorStages(catalogue);
 
   addRewardScenes(catalogue);
   addLessons(catalogue, course);

@@ -94,6 +94,15 @@ inline IntKey atual() { return {studentBookPrefix() + "atual"}; }
 // The Pellow map and the Kettlor stages.
 inline IntKey faseAtual() { return {"faseAtual" + playerSuffix()}; }
 
+// The Kettlor stages and their challenges.
+inline TextKey retornouDoDidatico() { return {"retornouDoDidatico" + playerSuffix()}; }
+inline IntKey atvJogadaKtl() { return {"atvJogadaKtl" + playerSuffix()}; }
+inline TextKey kettlorCompletos(LessonKind kind) {
+  return {(kind == LessonKind::DICTATION ? "dicsCompletos" : "chasCompletos") + playerSuffix()};
+}
+inline const IntKey acertosCalc{"acertosCalc"};
+inline const IntKey errosCalc{"errosCalc"};
+
 // Rewards.
 inline std::string rombelSuffix(int book) { return book == kRombel2 ? "_qz2" : book == kRombel3 ? "_qz3" : ""; }
 /// Carries the number of the lesson just finished to the book's score scene.

@@ -1,6 +1,7 @@
 #include "playtest/child.h"
 
 #include "core/results.h"
+#include "maps/kettlor/progress.h"
 #include "playtest/routes.h"
 
 namespace moxa {
@@ -161,6 +162,9 @@ void playLesson(Session& session, const std::string& scene, int mistakes, const 
   openScene(session, scene);
   Child{session, mistakes, shots}.solve();
   if (!isLessonDone(lesson->kind, lesson->number)) throw Failure{"the lesson does not count as done"};
+  if (lesson->book.series == Series::kettlor && !StageLesson{lesson->kind, lesson->number}.isDone()) {
+    throw Failure{"the stage does not show the lesson as done"};
+  }
   session.waitUntil("the upload", [&] { return ResultQueue{lesson->kind}.records().empty(); });
   session.wait(1);
   session.failOnErrors();
