@@ -12,6 +12,7 @@ namespace {
 void addLessons(Catalogue& catalogue, const Course& course) {
   Games games;
   addRombelDictations(games);
+  addKettlorDictations(games);
 
   for (const Lesson& lesson : course.lessons()) {
     const auto game = games.find(lesson.game);

@@ -5,7 +5,7 @@
 namespace moxa {
 namespace {
 
-constexpr Vec2 kLine{1020, 56};
+constexpr Vec2 kLine{1020, 53};
 
 struct Column {
   float x;
@@ -43,7 +43,7 @@ void addTable(const Ref<Object>& panel, retornaInfo& rankings) {
   rankings.rotuloEscola = addCell(header, "rotuloEscola", kSchool, "Escola", kWhite);
   addIcon(header, "star", {kPoints.x, 0}, 38);
 
-  const Ref<Object> window = panel->addChild("Table", {0, -116}, {kLine.x, 372});
+  const Ref<Object> window = panel->addChild("Table", {0, -116}, {kLine.x, 7 * kLine.y});
   rankings.mostraInfoView = window->add<ScrollView>();
   const Ref<Object> list = rankings.mostraInfoView->content = window->addChild("mostraInfo");
   list->add<LayoutGroup>(LayoutGroup::kColumn, Vec2{});
