@@ -59,6 +59,7 @@ void DictationRow::addCell(const std::string& name, char character) {
   cell->label = addText(cell->object(), "Letter", "", {}, kBlankSize, kLargestType);
   cell->expected = character;
   cell->characterLimit = 1;
+  cell->usesDeviceKeyboard = false;
   cell->interactable = false;
   cell->setText({character});
 }

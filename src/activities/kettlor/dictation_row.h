@@ -5,7 +5,7 @@
 namespace moxa {
 
 /// One character of a dictated sentence. Only letters can be typed, and they take the case that the sentence needs.
-class LetterCell final : public InputFieldWithoutKeyboard {
+class LetterCell final : public InputField {
  public:
   char expected = ' ';
   Event<> typed;

@@ -65,7 +65,8 @@ void playDictation(Child& child) {
     dragCards(child);
     child.app.waitUntil("the end of the round", [] { return find("painelScore") || !find("Pictures"); });
   }
-  child.tapWhenReady("BtnFecharScore");
+  child.awaitTurn([] { return Child::reachable("BtnFecharScore"); });
+  child.app.tap("BtnFecharScore");
 }
 
 const Player kDictation{{"AbstrataDictation"}, playDictation};
