@@ -91,7 +91,7 @@ void Child::inspectScreen() {
   app.wait(0.5f);
   if (!shots_.empty()) app.shot(shots_ / (scene_ + ".png"));
   const auto targets = Session::targets();
-  if (reachable("BT_Voltar").empty()) throw Failure{"the back button cannot be tapped"};
+  if (!targets.contains(find("BT_Voltar"))) throw Failure{"the back button cannot be tapped"};
   for (const auto& target : targets) {
     const Rect area = tapArea(*target);
     if (std::min(area.size().x, area.size().y) < smallestTarget - 0.5f) throw Failure{target->name() + " is too small"};
