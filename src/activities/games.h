@@ -10,6 +10,7 @@ namespace moxa {
 using Games = std::map<std::string, std::function<void(Scene&, const Lesson&)>>;
 
 void addRombelDictations(Games& games);
+void addKettlorChallenges(Games& games);
 
 void addRewardScenes(Catalogue& catalogue);
 

@@ -11,6 +11,7 @@ namespace {
 void addLessons(Catalogue& catalogue, const Course& course) {
   Games games;
   addRombelDictations(games);
+  addKettlorChallenges(games);
 
   for (const Lesson& lesson : course.lessons()) {
     const auto game = games.find(lesson.game);
