@@ -12,6 +12,7 @@ void addLessons(Catalogue& catalogue, const Course& course) {
   Games games;
   addRombelDictations(games);
   addKettlorChallenges(games);
+  addRombelChallenges(games);
 
   for (const Lesson& lesson : course.lessons()) {
     const auto game = games.find(lesson.game);

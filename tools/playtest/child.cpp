@@ -135,6 +135,10 @@ const Word* Child::wordOn(const Ref<Object>& object) {
   return nullptr;
 }
 
+bool Child::mentions(const std::string& sentence, const Ref<Object>& object) {
+  return wordOn(object) && fit(*wordOn(object), sentence) > 0;
+}
+
 Ref<Object> Child::named(const std::string& sentence, const List<Ref<Object>>& choices) {
   Ref<Object> best;
   size_t bestFit = 0;

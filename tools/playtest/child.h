@@ -40,6 +40,7 @@ class Child {
   std::string heard() const;
   /// The word of the course whose picture the object, or the first thing inside it, shows; null for none.
   static const Word* wordOn(const Ref<Object>& object);
+  static bool mentions(const std::string& sentence, const Ref<Object>& object);
   /// The choice whose word is in the sentence. Fails unless exactly one word fits best.
   static Ref<Object> named(const std::string& sentence, const List<Ref<Object>>& choices);
   Ref<Object> byEar(const List<Ref<Object>>& choices) const { return named(heard(), choices); }

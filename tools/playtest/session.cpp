@@ -70,6 +70,7 @@ void Session::switchDevice() {
 void Session::step() {
   if (waitsForNetwork) https().settle(kLongestRequest);
   app_->runFrame(kFrame);
+  afterFrame();
 }
 
 void Session::wait(float seconds) {

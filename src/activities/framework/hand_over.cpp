@@ -24,12 +24,13 @@ void ChallengeGame::comeca() {
 
 void ChallengeGame::endAfter(float delay) {
   if (std::exchange(jaAcabou, true)) return;
+  won();
   after(delay, [this] { handOverToShelf(gravaD); });
 }
 
 Sequence ChallengeGame::LiberaAcao(Clip sound) {
-  co_await seconds(0.1f);
   blocker->show();
+  co_await seconds(0.1f);
   if (sound == acAcerto) playDetached(sound);
   co_await hear(sound);
 }

@@ -17,6 +17,7 @@ class ChallengeGame : public LessonGame {
   Ref<Object> janStart;
   Ref<Object> objetosJogo;
   Ref<gravaDidaticos> gravaD;
+  Event<> won;
 
   /// Bound to the start button.
   void comeca();
@@ -28,9 +29,13 @@ class ChallengeGame : public LessonGame {
   void endAfter(float delay);
   bool hasEnded() const { return jaAcabou; }
   /// The clip step that several lessons share. It leaves the blocker up; the right clip sounds twice at once.
+  /// The blocker rises before the step's short wait, or a double tap would be judged twice.
   Sequence LiberaAcao(Clip sound);
 
  private:
+  // A second finger could drop a piece in the middle of the feedback for the first.
+  void onWake() override { input().multitouch = false; }
+
   bool jaAcabou = false;
 };
 
@@ -44,6 +49,7 @@ Ref<Rules> addChallenge(const LessonScene& frame, const std::string& instruction
   game->blocker = frame.blocker();
   game->gravaD = frame.recorder();
   frame.playArea()->hide();
+  game->won += [windows = frame.windows()] { throwConfetti(windows); };
   onClick(start.button, [game] { game->comeca(); });
   return game;
 }
