@@ -11,6 +11,7 @@ using Games = std::map<std::string, std::function<void(Scene&, const Lesson&)>>;
 
 void addRombelDictations(Games& games);
 void addKettlorDictations(Games& games);
+void addKettlorChallenges(Games& games);
 void addRombelChallenges(Games& games);
 
 void addRewardScenes(Catalogue& catalogue);

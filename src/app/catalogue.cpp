@@ -13,6 +13,7 @@ void addLessons(Catalogue& catalogue, const Course& course) {
   Games games;
   addRombelDictations(games);
   addKettlorDictations(games);
+  addKettlorChallenges(games);
   addRombelChallenges(games);
 
   for (const Lesson& lesson : course.lessons()) {

@@ -48,7 +48,7 @@ PercentageScore addScorePanel(const LessonScene& frame) {
   window->hide();
   const Ref<Object> panel = addBox(window, "Panel", look::panel, {0, 20}, {780, 500});
   panel->add<Script>()->enabled += [panel] { popIn(panel); };
-  onClick(addRoundButton(panel, "BtnFecharScore", "forward", look::green, {0, -240}, 140), tiraEleMesmo::cenaSeFecha);
+  onClick(addRoundButton(window, "BtnFecharScore", "forward", look::green, {0, -220}, 140), tiraEleMesmo::cenaSeFecha);
 
   PercentageScore score{
       .painelScore = window,

@@ -100,11 +100,13 @@ class StageBuilder {
     character->m_WhatIsGround = layerMask(kGroundLayer);
     character->jumped += sound(clip("Efeitos/jump"));
 
-    // The stage stays loaded beneath a lesson, whose space bar and arrows are not meant for the bear.
+    // The stage stays loaded beneath a lesson, which has its own back button and its own use for the keys.
     const Ref<Platformer2DUserControl> control = bear->add<Platformer2DUserControl>();
-    bear->add<Script>()->everyFrame += [control, character] {
-      control->setEnabled(scenes().stack().back().get() == &control->scene());
-      if (!control->isEnabled()) character->Move(0, false);
+    bear->add<Script>()->everyFrame += [control, character, hud = hud_] {
+      const bool isOnTop = scenes().stack().back().get() == &hud->scene();
+      hud->setShown(isOnTop);
+      control->setEnabled(isOnTop);
+      if (!isOnTop) character->Move(0, false);
     };
   }
 
