@@ -96,8 +96,8 @@ void buildMagnifier(PartScene& part) {
     onClick(card, [game, id] { game->testaAcerto(id); });
 
     game->acExercicio.push_back(words[id].clip());
-    game->btsSom.push_back(addSoundButton(part.root, fmt::format("btSomCG2{}", id), buttonPlaces[id]));
-    rings.push_back(addRing(game->btsSom[id], "Chosen", look::gold, look::kRound));
+    game->btsSom.push_back(addWordSpeaker(part.root, fmt::format("btSomCG2{}", id), buttonPlaces[id]));
+    rings.push_back(addRingAround(game->btsSom[id], "Chosen", look::gold, look::kRound));
   }
   for (const int id : numbers(words.count())) {
     onClick(game->btsSom[id], [=] {

@@ -83,7 +83,7 @@ void buildHiddenPicture(PartScene& part) {
     onClick(answer, [game, answer] { game->TestaAcerto(answer); });
     game->imgList.push_back(answer);
   }
-  game->circulo = addRing(part.root, "circulo", look::green);
+  game->circulo = addRingAround(part.root, "circulo", look::green);
   game->circulo->size = kAnswer;
   part.addRepeatButton();
   part.addHint(board->position);

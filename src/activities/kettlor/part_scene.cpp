@@ -60,7 +60,7 @@ Ref<Object> PartScene::addGate(const Ref<Object>& group, Rect area, Vec2 tapFirs
   root->add<Script>()->everyFrame += [=, blocker = frame_.blocker()] {
     const bool waitsForChild = gate->isShown() && !blocker->isShown();
     hand->setShown(waitsForChild && !mixer().isSpeaking());
-    group->opacity = waitsForChild ? 0.8f : 1;
+    group->opacity = waitsForChild ? 0.9f : 1;
   };
   return gate;
 }
@@ -72,13 +72,13 @@ void PartScene::addHint(Vec2 at, std::optional<Vec2> dragTo) const {
   };
 }
 
-Ref<Object> addSoundButton(const Ref<Object>& parent, const std::string& name, Vec2 at, float size) {
+Ref<Object> addWordSpeaker(const Ref<Object>& parent, const std::string& name, Vec2 at, float size) {
   Ref<Object> button = addRoundButton(parent, name, "speaker", look::blue, at, size);
   button->add<Script>()->everyFrame += [button] { button->opacity = button->get<Button>()->interactable ? 1 : 0.45f; };
   return button;
 }
 
-Ref<Object> addRing(const Ref<Object>& around, const std::string& name, Color color, float radius) {
+Ref<Object> addRingAround(const Ref<Object>& around, const std::string& name, Color color, float radius) {
   Ref<Object> ring = around->addChild(name, {}, around->size);
   const Ref<Outline> outline = ring->add<Outline>();
   outline->color = color;

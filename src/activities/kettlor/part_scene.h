@@ -49,9 +49,9 @@ class PartScene {
 };
 
 /// A blue speaker that looks pale once it is not interactable.
-Ref<Object> addSoundButton(const Ref<Object>& parent, const std::string& name, Vec2 at, float size = 96);
+Ref<Object> addWordSpeaker(const Ref<Object>& parent, const std::string& name, Vec2 at, float size = 96);
 /// A hidden ring around an object.
-Ref<Object> addRing(const Ref<Object>& around, const std::string& name, Color color, float radius = 28);
+Ref<Object> addRingAround(const Ref<Object>& around, const std::string& name, Color color, float radius = 28);
 /// `gridPlaces`, in random order.
 List<Vec2> shuffledPlaces(int count, int perRow, Vec2 step, Vec2 center);
 

@@ -23,7 +23,7 @@ List<Ref<Object>> addPairs(PartScene& part, const Ref<SoundPairs>& game, const L
   for (const int i : numbers(words.count())) {
     game->imgResposta.push_back(
         part.addWordCard(cards, fmt::format("img{}", i + 1), words[i], cardPlaces[i], cardSize));
-    sounds.push_back(addSoundButton(game->objetosJogo, fmt::format("som{}", i + 1), soundPlaces[i], 110));
+    sounds.push_back(addWordSpeaker(game->objetosJogo, fmt::format("som{}", i + 1), soundPlaces[i], 110));
     onClick(sounds[i], [game, i, word = words[i].clip()] {
       game->clickBtsSom(i + 1);
       game->play(word);
@@ -43,7 +43,7 @@ List<Ref<Object>> addPairs(PartScene& part, const Ref<SoundPairs>& game, const L
 void markChoice(const List<Ref<Object>>& row, const std::string& ringName, float radius) {
   List<Ref<Object>> rings;
   for (const int i : numbers(row.count())) {
-    rings.push_back(addRing(row[i], ringName + std::to_string(i + 1), look::gold, radius));
+    rings.push_back(addRingAround(row[i], ringName + std::to_string(i + 1), look::gold, radius));
   }
   for (const int i : numbers(row.count())) {
     onClick(row[i], [rings, i] {
@@ -90,7 +90,7 @@ void buildSixPairs(PartScene& part) {
   onClick(game->btStart, [gate] { gate->show(); });
   game->judged += [game, gate](bool right) { gate->setShown(right && !game->hasEnded()); };
   for (const int i : numbers(kPairs)) {
-    game->contornos.push_back(addRing(game->imgResposta[i], "contorno", look::green));
+    game->contornos.push_back(addRingAround(game->imgResposta[i], "contorno", look::green));
     onClick(sounds[i], [gate] { gate->hide(); });
     onClick(game->imgResposta[i], [game, i] { game->clickBt(i + 1); });
   }

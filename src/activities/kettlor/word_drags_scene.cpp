@@ -59,7 +59,7 @@ void buildLines(PartScene& part) {
     dot->setTag("Resposta");
     addTrigger(dot, {220, 120})->offset.x = 60;
     game->Sons.push_back(words[k].clip());
-    onClick(addSoundButton(part.root, "Ouvir", pictureRows[k] + Vec2{385, 0}), [game, k] { game->ChamaTocaSom(k); });
+    onClick(addWordSpeaker(part.root, "Ouvir", pictureRows[k] + Vec2{385, 0}), [game, k] { game->ChamaTocaSom(k); });
   }
   for (const Vec2 row : rows) {
     game->FundoPerguntas.push_back(addTextCard(part.root, "FundoPergunta", "", row - Vec2{350, 0}, {300, 104}));
@@ -109,7 +109,7 @@ void buildBalloons(PartScene& part, const std::function<Ref<SpeechBalloon>(Objec
     fala.text = addText(slot, "Fala", "", {0, 18}, kBalloon - 26.f, 38);
     addText(card, "Label", fala.line, {}, kBalloon - 26.f, 38);
     lines.push_back(speech(fala.line));
-    onClick(addSoundButton(talk->speakers[i], "Ouvir", {110, -10}), [balloon, i] { balloon->ChamaTocaSom(i); });
+    onClick(addWordSpeaker(talk->speakers[i], "Ouvir", {110, -10}), [balloon, i] { balloon->ChamaTocaSom(i); });
     talk->balloons.push_back(balloon);
   }
   for (const auto& balloon : talk->balloons) balloon->Sons = lines;
