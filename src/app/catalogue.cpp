@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "core/shared_state.h"
 #include "frontend/scenes.h"
+#include "kit/keyboard.h"
 #include "kit/widgets.h"
 #include "maps/scenes.h"
 
@@ -11,6 +12,8 @@ namespace {
 void addLessons(Catalogue& catalogue, const Course& course) {
   Games games;
   addRombelDictations(games);
+  addKettlorDictations(games);
+  addKettlorChallenges(games);
   addRombelChallenges(games);
   addNumberedGames(games);
 
@@ -27,15 +30,20 @@ Catalogue makeCatalogue(const Course& course) {
   Catalogue catalogue;
   catalogue.addScene("Abertura", buildOpening);
   catalogue.addScene(kLoginScene, buildLogin);
+  catalogue.addScene("login", buildOlderLogin);
+  catalogue.addScene("principal", buildOlderHome);
   catalogue.addScene(kShelfScene, buildShelf);
   catalogue.addScene("Modulos", buildModuleMenu);
   catalogue.addScene("Sincronia", buildSync);
 
   catalogue.addScene(kRombelMapScene, buildRombelMap);
+  addKettlorStages(catalogue);
 
   addRewardScenes(catalogue);
   addLessons(catalogue, course);
 
+  catalogue.templates["Rank"] = buildRankings;
+  catalogue.templates["Teclado"] = buildKeyboard;
   catalogue.templates["loadqz"] = buildLoadingScreen;
   catalogue.templates["Dialogo"] = buildMessageBox;
   return catalogue;

@@ -15,6 +15,8 @@ class Child {
 
   /// Plays whatever is open, scene after scene, until the map is back.
   void solve();
+  /// Makes the top scene the one being played, for a test that plays only some of it.
+  void lookAtTopScene();
 
   /// The lesson being played.
   const Lesson& lesson() const;
@@ -34,6 +36,8 @@ class Child {
   }
   /// After an answer, until its sounds are over.
   void awaitQuiet();
+  /// That check alone, for a lesson whose screen changes on the way.
+  void checkTargets() const;
   void awaitEnd();
   /// Whether to answer wrongly now. It says yes as many times as mistakes were asked for.
   bool makesMistake();
