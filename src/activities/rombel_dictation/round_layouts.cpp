@@ -33,7 +33,7 @@ void onTheGround(const Ref<Object>& button, const Choice& choice, const Lesson& 
 }
 
 void inBubble(const Ref<Object>& button, const Choice& choice, const Lesson& /*lesson*/) {
-  button->add<Box>(BoxStyle{kWhite.withAlpha(0.6f), look::kRound, 7, kWhite});
+  button->add<Box>(BoxStyle{kWhite.withAlpha(0.88f), look::kRound, 7, kWhite});
   addThing(button, choice, {}, 165);
 }
 
@@ -76,7 +76,9 @@ void withSentence(const Ref<Object>& button, const Choice& choice, const Lesson&
   button->add<Box>(look::card);
   addThing(button, choice, {-290, 0}, 116);
   const std::string sentence = choice.in(lesson.entry["ask"].text());
-  addText(button, "Label", sentence, {70, 0}, {560, 110}, 48)->style.align = Align::left;
+  const Ref<Text> label = addText(button, "Label", sentence, {70, 0}, {560, 110}, 46);
+  label->style.align = Align::left;
+  label->style.wraps = false;
 }
 
 void counted(const Ref<Object>& button, const Choice& choice, const Lesson& /*lesson*/) {

@@ -26,7 +26,7 @@ void bindColumn(const QuestionScene& frame, const Ref<LigarCtrl>& pairs, const L
                 const List<Ref<Object>>& opposite) {
   for (const auto& point : points) {
     const Ref<Object> card = point->parent();
-    point->add<Image>(picture("props/pin"))->color = look::gold;
+    point->add<Image>(picture("props/pin"));
     const auto release = [=](const Pointer& pointer) {
       for (const auto& other : opposite) {
         const auto isUnder = [&](const Ref<Object>& part) { return part->worldRect().contains(pointer.position); };
@@ -47,7 +47,7 @@ void bindColumn(const QuestionScene& frame, const Ref<LigarCtrl>& pairs, const L
 
 }  // namespace
 
-void buildPairs(Scene& scene, const Lesson& lesson) {
+void buildWordLines(Scene& scene, const Lesson& lesson) {
   QuestionScene frame{scene, lesson, TipoJogos::LIGAR};
   const int count = lesson.needWords(3, 4).count();
   frame.askForEachWord();
@@ -55,7 +55,7 @@ void buildPairs(Scene& scene, const Lesson& lesson) {
   frame.questions.TocarSomAntes = false;
   frame.activity.SomBtn = speech(kInstruction);
   const auto pairs = frame.controller()->add<LigarCtrl>();
-  pairs->CorDosPontos = look::purple;
+  pairs->CorDosPontos = look::gold;
   pairs->judged += [](const Ref<Object>& card, bool right) { right ? showRight(card) : showWrong(card); };
 
   frame.playArea()->addChild("Linhas");
@@ -65,7 +65,7 @@ void buildPairs(Scene& scene, const Lesson& lesson) {
     addText(word, "Label", "", {44, 0}, {200, 80}, 42)->style.wraps = false;
     addImage(addPairCard(frame, kAnswer, {170, 120}, -1), "Picture", {}, {}, Vec2{100})->setSiblingIndex(0);
     const Ref<Line> line = frame.playArea()->addChild("Linha")->add<Line>();
-    line->color = look::purple;
+    line->color = look::gold;
     line->width = 14;
   }
   frame.addTitle(lesson.title);

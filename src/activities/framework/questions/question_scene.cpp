@@ -104,7 +104,7 @@ Ref<Object> addCheckButton(const Ref<Object>& parent, const std::string& name) {
   button->get<Button>()->interactable = false;
   button->add<Script>()->everyFrame += [button] {
     const float opacity = button->get<Button>()->interactable ? 1 : 0.45f;
-    if (std::exchange(button->opacity, opacity) < opacity) popIn(button);
+    if (std::exchange(button->opacity, opacity) < opacity) scaleTo(button, 1.15f, 0.2f).yoyo(4);
   };
   return button;
 }
@@ -113,7 +113,7 @@ void addQuestionLessons(Games& games) {
   games["scriptApoio_cha_qz2_game1"] = buildBingo;
   games["SomClicarCtrl"] = buildBubbles;
   games["complementoCha8_QZ2_main"] = buildDressingUp;
-  games["LigarCtrl"] = buildPairs;
+  games["LigarCtrl"] = buildWordLines;
   games["InputCtrl"] = buildTypedInput;
   games["Ligar"] = buildShadowLines;
 }

@@ -38,7 +38,7 @@ Ref<Object> addCheckButton(const Ref<Object>& parent, const std::string& name);
 void buildBingo(Scene& scene, const Lesson& lesson);
 void buildBubbles(Scene& scene, const Lesson& lesson);
 void buildDressingUp(Scene& scene, const Lesson& lesson);
-void buildPairs(Scene& scene, const Lesson& lesson);
+void buildWordLines(Scene& scene, const Lesson& lesson);
 void buildTypedInput(Scene& scene, const Lesson& lesson);
 void buildShadowLines(Scene& scene, const Lesson& lesson);
 

@@ -53,6 +53,7 @@ void Ligar::Coloca(Ref<ItemLigar> LadoLigar::*column, ItemLigar::Lado lado, cons
 }
 
 void Ligar::onFrame() {
+  if (!Camera::main()) return;
   if (input().pointerWentDown()) ClicouOnde();
   if (Ativo && input().pointerWentUp()) SoltouOnde();
   if (Ativo) Ativo->drawLineTo(input().pointer().world());

@@ -1,5 +1,7 @@
 #include "activities/framework/questions/question_scene.h"
 #include "activities/framework/questions/shadow_lines.h"
+#include "activities/framework/scene_parts.h"
+#include "core/shared_state.h"
 
 // Pictures on the left, their shadows on the right. A picture says its word when it is touched.
 
@@ -10,8 +12,11 @@ namespace {
 constexpr float kZoom = 33;
 constexpr float kItemSize = 126;
 constexpr float kColumnX = 270;
-/// Over the map, which is still loaded in the lesson's first moments.
-constexpr int kBackdropOrder = 2000;
+
+void interruptWith(const Ref<Ligar>& game, const Clip& line) {
+  game->object()->getOrAdd<AudioSource>()->stop();
+  game->play(line);
+}
 
 Ref<ItemLigar> addItem(Scene& scene, const std::string& name, const Picture& shown, Vec2 at) {
   const Ref<Object> item = scene.add(name, at / kZoom, Vec2{kItemSize / kZoom});
@@ -23,20 +28,26 @@ Ref<ItemLigar> addItem(Scene& scene, const std::string& name, const Picture& sho
   return item->add<ItemLigar>();
 }
 
-/// The frame's backdrop is on the canvas, where it would hide the world.
-void moveBackdropIntoWorld(Scene& scene, const LessonScene& frame, const Lesson& lesson) {
-  scene.add("Main Camera")->add<Camera>()->orthographicSize = kScreenCenter.y / kZoom;
-  frame.canvas()->child("Backdrop")->destroy();
-  const Ref<Object> backdrop = addBackdrop(scene.root(), lesson.backdrop);
-  backdrop->scale = Vec2{1 / kZoom};
-  backdrop->sortingOrder = kBackdropOrder;
+/// The frame's backdrop is on the canvas, where it hides the world. It stays while the map is still loaded, since the
+/// map would take this scene's camera for its own.
+void addWorld(Scene& scene, const LessonScene& frame, const Lesson& lesson) {
+  const Ref<Object> camera = scene.add("Main Camera");
+  camera->add<Camera>()->orthographicSize = kScreenCenter.y / kZoom;
+  camera->hide();
+  addBackdrop(camera, lesson.backdrop)->scale = Vec2{1 / kZoom};
+  const Ref<Object> curtain = frame.canvas()->child("Backdrop");
+  curtain->add<Script>()->everyFrame += [camera, curtain] {
+    if (scenes().isLoaded(kRombelMapScene)) return;
+    camera->show();
+    curtain->hide();
+  };
 }
 
 }  // namespace
 
 void buildShadowLines(Scene& scene, const Lesson& lesson) {
   const LessonScene frame{scene, lesson};
-  moveBackdropIntoWorld(scene, frame, lesson);
+  addWorld(scene, frame, lesson);
   const List<Word>& words = lesson.needWords(3, 4);
   const auto game = frame.controller()->add<Ligar>();
   const auto rows = gridPlaces(words.count(), 1, Vec2{138}, {0, -58});
@@ -44,10 +55,7 @@ void buildShadowLines(Scene& scene, const Lesson& lesson) {
   for (const int i : numbers(words.count())) {
     const auto left = addItem(scene, fmt::format("Esquerda{}", i), words[i].picture(), rows[i] - across);
     const auto right = addItem(scene, fmt::format("Direita{}", i), words[i].picture().cut("shadow"), rows[i] + across);
-    left->object()->get<TapEvents>()->pressed += [game, word = words[i].clip()](const Pointer&) {
-      game->object()->getOrAdd<AudioSource>()->stop();
-      game->play(word);
-    };
+    left->object()->get<TapEvents>()->pressed += [game, word = words[i].clip()](const Pointer&) { interruptWith(game, word); };
     game->ItensLigar.push_back({left, right});
   }
   // The kit's effects need an object on the canvas.
@@ -61,14 +69,10 @@ void buildShadowLines(Scene& scene, const Lesson& lesson) {
   const Vec2 clearAt = look::kBottomRight * Vec2{-1, 1};
   onClick(addRoundButton(frame.playArea(), "BtnLimpar", "repeat", look::orange, clearAt), [game] { game->Limpa(); });
   const std::string instruction = "Draw a line from each picture to its shadow.";
-  frame.addListenButton([game, line = speech(instruction)] {
-    game->object()->getOrAdd<AudioSource>()->stop();
-    game->play(line);
-  });
+  frame.addListenButton([game, line = speech(instruction)] { interruptWith(game, line); });
   frame.addTitle(lesson.title);
   frame.addProgress(words.count(), [game] { return game->links(); });
-  const Ref<Object> hand = addPointingHand(frame.playArea(), rows[0] - across, rows[1] + across);
-  hand->add<Script>()->everyFrame += [hand, game] { hand->setShown(game->links() == 0); };
+  addFirstHint(frame, rows[0] - across, rows[1] + across);
   game->PFim = addTreasure(frame.windows(), "PFim");
 
   const auto start = frame.addStartWindow(instruction);
