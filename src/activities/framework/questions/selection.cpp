@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kTopScore = 10;
 
+/// On the waiting panel: one sound may begin in the frame in which another ends, and must still hold the taps.
+struct Sounding final : Component {
+  int clips = 0;
+};
+
 Questions atMost(int count, Questions questions) {
   questions.resize(std::clamp(count, 0, questions.count()));
   return questions;
@@ -59,9 +64,11 @@ void EmbaralharPosicoesResp(int numQuestao, const Questions& listaPergEmJogo, co
 }
 
 Sequence TocarSom(Ref<AudioSource> tocador, Clip som, Ref<Object> pnlEspera) {
+  const auto sounding = pnlEspera->getOrAdd<Sounding>();
+  ++sounding->clips;
   pnlEspera->show();
   co_await seconds(tocador->playOneShot(som));
-  pnlEspera->hide();
+  if (--sounding->clips == 0) pnlEspera->hide();
 }
 
 void CalcularPontosLicao(const IVarPadrao& configPadrao, const IPerguntasPadrao& configPerguntas, int acertos,

@@ -19,6 +19,7 @@ void AlterarPosicoesPergResp(const std::string& PergOuResp, Questions listaPergE
 /// Shows one question's answer among those of others, as many as there are.
 void EmbaralharPosicoesResp(int numQuestao, const Questions& listaPergEmJogo, const IPerguntasPadrao& configPerguntas);
 
+/// The panel is up until the last of the clips played in this way has ended.
 Sequence TocarSom(Ref<AudioSource> tocador, Clip som, Ref<Object> pnlEspera);
 
 /// Keeps the best score and opens the score scene. `rounds` is how many the activity began with.

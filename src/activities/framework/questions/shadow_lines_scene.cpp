@@ -55,7 +55,8 @@ void buildShadowLines(Scene& scene, const Lesson& lesson) {
   for (const int i : numbers(words.count())) {
     const auto left = addItem(scene, fmt::format("Esquerda{}", i), words[i].picture(), rows[i] - across);
     const auto right = addItem(scene, fmt::format("Direita{}", i), words[i].picture().cut("shadow"), rows[i] + across);
-    left->object()->get<TapEvents>()->pressed += [game, word = words[i].clip()](const Pointer&) { interruptWith(game, word); };
+    left->object()->get<TapEvents>()->pressed +=
+        [game, word = words[i].clip()](const Pointer&) { interruptWith(game, word); };
     game->ItensLigar.push_back({left, right});
   }
   // The kit's effects need an object on the canvas.

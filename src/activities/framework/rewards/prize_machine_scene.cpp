@@ -18,8 +18,8 @@ struct Pose {
   Vec2 claw;
   float grip;
 };
-constexpr Pose kRun[] = {{0, {-70, 130}, 0},  {0.2f, {-70, 130}, 0}, {1.2f, {70, 130}, 0}, {2.2f, {70, -30}, 0},
-                         {2.6f, {70, -30}, 1}, {3.6f, {70, 130}, 1},   {4.2f, {0, 130}, 1},  {5.4f, {0, 130}, 1}};
+constexpr Pose kRun[] = {{0, {-70, 130}, 0},   {0.2f, {-70, 130}, 0}, {1.2f, {70, 130}, 0}, {2.2f, {70, -30}, 0},
+                         {2.6f, {70, -30}, 1}, {3.6f, {70, 130}, 1},  {4.2f, {0, 130}, 1},  {5.4f, {0, 130}, 1}};
 constexpr float kWaitsAt = 0.05f;
 constexpr float kGrabsAt = kRun[4].time;
 constexpr float kShowsAt = kRun[6].time;
