@@ -1,0 +1,83 @@
+#include "core/shared_state.h"
+#include "support/game_test.h"
+
+namespace moxa {
+namespace {
+
+struct Rounds : GameTest {
+  void start(const std::string& lesson) {
+    open(lesson);
+    app.tap("btnInicio");
+  }
+  void answer(const std::string& card) { Child{app}.tapWhenReady(card); }
+  /// Of the clips since the last call.
+  List<std::string> paths() {
+    List<std::string> found;
+    for (const Clip& clip : std::exchange(app.heard, {})) found.push_back(clip.path);
+    return found;
+  }
+};
+
+TEST_F(Rounds, AMissRepeatsTheQuestionAndTapsDuringASoundAreIgnored) {
+  start("DICTATION_47_3");
+  const std::string question = paths().back();
+  EXPECT_THAT(question, testing::StartsWith("Sons/dic_qz1_l3_"));
+  app.wait(0.6f);
+  app.tap("alternativa0");
+  answer("alternativa1");
+  app.tap("alternativa0");
+  answer("alternativa0");
+  app.tap("alternativa0");
+  app.wait(1);
+  EXPECT_THAT(paths(), ElementsAre("Sons/erro", question, "Sons/acerto", Not(question)));
+}
+
+TEST_F(Rounds, ARepeatDuringTheNextQuestionKeepsTheCardsLockedUntilItEnds) {
+  start("DICTATION_47_3");
+  answer("alternativa0");
+  app.wait(clip("Sons/acerto").length + 0.5f);
+  find("Blocker")->hide();
+  app.tap("BTRepetir");
+  app.wait(app.heard.back().length - 0.2f);
+  EXPECT_FALSE(find<Button>("alternativa0")->interactable);
+}
+
+TEST_F(Rounds, OneMissOverTheLimitEndsTheLessonAfterTheChest) {
+  start("DICTATION_47_12");
+  for (int miss = 0; miss <= course().lesson("DICTATION_47_12")->entry["misses"].number(); ++miss)
+    answer("alternativa1");
+  app.wait(6);
+  EXPECT_TRUE(find("animacaoBau"));
+  app.waitForScene("DICTATION_47_SCORE", 1);
+}
+
+TEST_F(Rounds, ATwoPartLessonGoesOnInItsSecondScene) {
+  start("DICTATION_47_5");
+  for (int round = 0; round < 5; ++round) answer("alternativa0");
+  app.waitForScene("DICTATION_47_5B", 8);
+  EXPECT_EQ(keys::CenaChamada.get(), "DICTATION_47_5B");
+  EXPECT_EQ(scenes().count(), 2);
+  EXPECT_TRUE(Session::isReachable(find("btnInicio")));
+}
+
+using Prizes = GameTest;
+
+TEST_F(Prizes, AreStoredOnlyAfterTheirLineAndEachBookKeepsItsOwn) {
+  prefs().set("GG_qz2", 5);
+  prefs().set("481234recompensa2_qz2", std::string{"2"});
+  prefs().set("481234recompensa3", std::string{"3"});
+  prefs().set("481234recompensa4_qz2", std::string{"99"});
+  open("GameScore2");
+  EXPECT_THAT(Child::reachable("recompensa"), ElementsAre(find("recompensa5")));
+  EXPECT_TRUE(find("recompensa2"));
+  EXPECT_FALSE(find("recompensa3"));
+
+  app.tap("recompensa5");
+  EXPECT_THAT(app.heard.back().path, testing::StartsWith("Audio/Score2/fun_qz2_recompensa_5_"));
+  EXPECT_FALSE(prefs().has("481234recompensa5_qz2"));
+  app.wait(app.heard.back().length);
+  EXPECT_EQ(prefs().get<std::string>("481234recompensa5_qz2"), "5");
+}
+
+}  // namespace
+}  // namespace moxa

@@ -1,0 +1,61 @@
+#include <fstream>
+
+#include "support/game_test.h"
+#include "support/shell.h"
+
+namespace moxa {
+namespace {
+
+TEST(Words, FillSentenceFramesInCorrectEnglish) {
+  const std::array<const char*, 3> cases[] = {
+      {"apple", "{This} {is} {a}.", "This is an apple."},
+      {"pants", "Where {is} {the}? {It} {is} here.", "Where are the pants? They are here."},
+      {"milk", "I like {a}.", "I like milk."},
+      {"unicorn", "{A}!", "A unicorn!"},
+      {"strawberry", "two {plural}", "two strawberries"},
+      {"sheep", "two {plural}", "two sheep"},
+      {"running", "I can {base}.", "I can run."}};
+  for (const auto& [id, frame, sentence] : cases) EXPECT_EQ(bakedAssets().course->word(id).in(frame), sentence);
+}
+
+TEST(Words, AreAtLeastFiveHundredEachWithItsPictureAndVoiceBaked) {
+  Session app;
+  EXPECT_GE(course().words().count(), 500);
+  for (const Word& word : course().words()) {
+    EXPECT_TRUE(std::filesystem::exists(word.picture().source().file)) << word.id;
+    EXPECT_GT(word.clip().length, 0.2f) << word.id;
+  }
+}
+
+/// Bakes a copy of the content with one more file in it.
+ShellResult bakeWith(const std::string& file, const std::string& text) {
+  const ScratchFolder folder;
+  std::filesystem::copy(MOXA_SOURCE_DIR "/content", folder.path() / "content",
+                        std::filesystem::copy_options::recursive);
+  std::ofstream{folder.path() / "content" / file} << "# The fault is on line 2.\n" << text;
+  return shell(fmt::format(
+      "cd {0} && ln -s {1}/../packages . && {2}/survey content wanted.tsv && {3}/tools/bake/bake.py content .",
+      folder.path().string(), std::filesystem::canonical(programFolder() / "assets").string(), programFolder().string(),
+      MOXA_SOURCE_DIR));
+}
+
+TEST(Bake, RefusesFaultyContentWithItsFileAndLine) {
+  const std::string book = "books/rombel1/new.yaml";
+  const std::string lesson = "- {dictation: 99, game: dic_didaticoqz1g3, title: Fruit, backdrop: farm, ask: '{word}', ";
+  const std::array<std::string, 3> cases[] = {
+      {book, lesson + "words: [cow, pig]}", "needs 3 to 12 words"},
+      {book, lesson + "words: [cow, pig, hen], colour: red}", "unknown key \"colour\""},
+      {book, lesson + "words: [cow, pig, gnu]}", "no \"gnu\""},
+      {book, lesson + "words: [cow, mouse, mouth]}", "sound too alike"},
+      {"words/new.yaml", "- {word: gnu}", "\"picture\" is missing"},
+      {"words/new.yaml", "- {word: gnu, picture: words/gnu}", "no picture \"words/gnu\""},
+  };
+  for (const auto& [file, text, complaint] : cases) {
+    const ShellResult result = bakeWith(file, text);
+    EXPECT_NE(result.status, 0);
+    EXPECT_THAT(result.output, testing::AllOf(HasSubstr(file + ":2: "), HasSubstr(complaint)));
+  }
+}
+
+}  // namespace
+}  // namespace moxa

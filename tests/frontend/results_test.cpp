@@ -1,0 +1,152 @@
+#include <future>
+
+#include "core/shared_state.h"
+#include "frontend/sync/sync.h"
+#include "support/game_test.h"
+
+namespace moxa {
+namespace {
+
+constexpr LessonKind kDictation = LessonKind::DICTATION;
+
+struct Results : GameTest {
+  void finish(const std::string& lesson) {
+    open(lesson);
+    Child{app}.solve();
+    app.wait(1);
+  }
+
+  void chooseRombel1() {
+    Child child{app};
+    child.tapWhenReady("Livro47");
+    child.tapWhenReady("BotaoAventura");
+    app.waitUntil("the map", isOnMap);
+    app.wait(1);
+  }
+
+  void reopenMap() {
+    logInDemoPupil();
+    app.boot();
+    chooseRombel1();
+  }
+
+  List<std::string> reports() {
+    List<std::string> lines;
+    for (const auto& report : app.school().workReports(kDemoPupil)) {
+      lines.push_back(fmt::format("{}, {}, {}", report.book, report.lesson, report.score));
+    }
+    return lines;
+  }
+
+  /// Stands in for a lesson that opens and closes.
+  void closeAnActivity() {
+    for (const bool isOpen : {true, false}) {
+      flags().EmDidatico = isOpen;
+      app.step();
+    }
+  }
+
+  static void queue(int lesson) {
+    ResultQueue{kDictation}.append({47, lesson, 100, "01/03/2026", "10:00:00", "10:05:00"});
+  }
+};
+
+TEST_F(Results, ReachTheSchoolAndASecondDevice) {
+  finish("DICTATION_47_3");
+  EXPECT_THAT(reports(), ElementsAre("Rombel 1, Lesson 3, 100%"));
+  EXPECT_TRUE(find("Check_DICTATION3"));
+  EXPECT_TRUE(Session::isReachable(find("BtnMenu")));
+
+  app.switchDevice();
+  reopenMap();
+  EXPECT_THAT(scenes().names(), ElementsAre("menuLogado", "Adventure"));
+  EXPECT_TRUE(find("Check_DICTATION3"));
+  EXPECT_FALSE(find("Check_DICTATION5"));
+}
+
+TEST_F(Results, WaitOverARestartUntilTheSchoolIsBackAndThenArriveOnce) {
+  app.school().goOffline();
+  finish("DICTATION_47_3");
+  reopenMap();
+  EXPECT_TRUE(find("Check_DICTATION3"));
+
+  app.school().goOnline();
+  reopenMap();
+  reopenMap();
+  EXPECT_THAT(reports(), ElementsAre("Rombel 1, Lesson 3, 100%"));
+  EXPECT_EQ(prefs().get<std::string>("471234DICTATION_Rel"), "");
+}
+
+TEST_F(Results, StayQueuedUnlessBothRequestsAreAnsweredAndDoNotHoldUpTheRest) {
+  openBook(app, kRombel1);
+  for (const int lesson : {1, 2, 3, 4}) queue(lesson);
+  app.school().intercept([](const std::string& request) -> std::optional<school::Reply> {
+    if (contains(request, "dic_1234_47_1")) return school::Reply{500, ""};
+    if (contains(request, "Lesson%202")) return school::Reply{200, "rubbish"};
+    if (contains(request, "Lesson%203")) return school::Reply{200, "\"Label1\">", true};
+    return std::nullopt;
+  });
+  closeAnActivity();
+  app.wait(1);
+  EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 4")));
+  EXPECT_THAT(ResultQueue{kDictation}.records(), SizeIs(3));
+}
+
+TEST_F(Results, AppendedDuringAPassAreKeptAndNoneIsSentTwice) {
+  openBook(app, kRombel1);
+  queue(1);
+  std::promise<void> answer;
+  app.school().intercept([held = answer.get_future().share()](const std::string&) {
+    held.wait();
+    return std::nullopt;
+  });
+  app.waitsForNetwork = false;
+  closeAnActivity();
+  queue(2);
+  closeAnActivity();
+  answer.set_value();
+  app.waitsForNetwork = true;
+  app.wait(1);
+  EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 1"), HasSubstr("Lesson 2")));
+}
+
+TEST_F(Results, ThePlatformsProgressWinsExceptForALessonStillQueued) {
+  const std::pair<std::string, List<int>> cases[] = {
+      {"0,0,0,7,", {0, 100, 7, 100}}, {"0,0,x,7,", {100, 100, 100, 100}}, {"", {100, 100, 100, 100}}};
+  for (const auto& test : cases) {
+    openBook(app, kRombel1);
+    completaJogos::completarJogos();
+    for (const int lesson : numbers(4, 1)) keys::completion(kDictation, lesson).set(100);
+    queue(2);
+    app.school().intercept([&](const std::string&) { return school::Reply{200, "\"Label1\">" + test.first + "<"}; });
+    scenes().load("Sincronia");
+    app.waitForScene("Adventure");
+    for (const int i : numbers(4)) EXPECT_EQ(keys::completion(kDictation, i + 1).get(), test.second[i]) << test.first;
+  }
+}
+
+TEST_F(Results, APushSendsThirtyThreeValues) {
+  openBook(app, kRombel1);
+  keys::completion(LessonKind::CHALLENGE, 1).set(10);
+  commands();
+  stage([](Scene& scene) { scene.add("Push")->add<SincronizaBanco>()->Inicio = false; });
+  app.wait(0.1f);
+  EXPECT_THAT(commands(), ElementsAre("gravaDados&vlr=471234CHALLENGE_Comp&texto_gravar=0,10," +
+                                      join(List<std::string>(31, "0,"), "")));
+}
+
+TEST_F(Results, ALessonLeftEarlyOrQuitIsRecordedWithNoPoints) {
+  app.school().goOffline();
+  open("DICTATION_47_3");
+  app.wait(2);
+  app.tap("BT_Voltar");
+  EXPECT_TRUE(isOnMap());
+  open("DICTATION_47_12");
+  app.restart();
+  EXPECT_THAT(prefs().get<std::string>("471234DICTATION_Rel"),
+              testing::MatchesRegex(R"(\*47\|3\|0\|0./03/2026\|..:..:02\|..:..:06\*47\|12\|0\|[^*]*)"));
+  EXPECT_FALSE(isLessonDone(kDictation, 3) || isLessonDone(kDictation, 12));
+}
+
+}  // namespace
+}  // namespace moxa
