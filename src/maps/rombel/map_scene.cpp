@@ -97,7 +97,7 @@ void addRoad(const Map& map) {
 
   const Clip welcome = speech("Tap the road to walk. Tap a circle to play!");
   if (EstaticosQZ::PegaPosPersonagem() != Vec2{}) return;
-  const Ref<Object> hand = addHint(area, trail::kStart + Vec2{3.4f, 0.2f});
+  const Ref<Object> hand = addHint(area, trail::kStart + Vec2{3.4f, 0.2f} - area->position);
   area->add<TapEvents>()->pressed += [hand](const Pointer&) { hand->hide(); };
   area->add<Script>()->started += [map, welcome] { map.say(welcome); };
 }
@@ -107,11 +107,11 @@ void addEnding(Scene& scene, const Map& map) {
   door->setTag(kEndTag);
   door->add<BoxCollider>();
 
-  const Dialog end = addDialog(map.canvas, "Fim", {700, 480});
+  const Dialog end = addDialog(map.canvas, "Fim", {640, 400});
   end.panel->add<aniCongratulations>();
-  addCaption(end.panel, "Well done!", {0, 160}, {560, 100}, 68, look::green);
-  addImage(end.panel, "Explorer", picture("walkers/explorer/cheer"), {-150, -50}, {230, 306});
-  bob(addImage(end.panel, "Trophy", picture("noto/trophy"), {130, -70}, Vec2{260}), 20, 0.8f);
+  addCaption(end.panel, "Well done!", {0, 130}, {500, 100}, 68, look::green);
+  addImage(end.panel, "Explorer", picture("walkers/explorer/cheer"), {-130, -55}, {195, 260});
+  bob(addImage(end.panel, "Trophy", picture("noto/trophy"), {110, -70}, Vec2{210}), 20, 0.8f);
   map.collisions->Fim = end.root;
   map.collisions->filme =
       addFilmScreen(scene, "QDV-ADV-ENCERRAMENTO.mp4", [screen = end.root] { throwConfetti(screen); });
