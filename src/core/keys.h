@@ -39,11 +39,25 @@ inline const TextKey email{"email"};
 inline const TextKey IdUnidade{"IdUnidade"};
 inline const TextKey NomeAvatar{"NomeAvatar"};
 inline const IntKey idPais{"idPais"};
+inline const TextKey tipoUsuario{"tipoUsuario"};
+
+// The registration form, from panel to panel. The password is never stored.
+inline const TextKey codigoCadastro{"codigoCadastro"};
+inline const TextKey nomeCadastro{"nomeCadastro"};
+inline const TextKey dataAniCadastro{"dataAniCadastro"};
+inline const TextKey emailCadastro{"emailCadastro"};
+inline const TextKey nomeAvatar{"nomeAvatar"};
+inline const IntKey classeAvatar{"classeAvatar"};
+inline const TextKey generoAvatar{"generoAvatar"};
+inline const TextKey podeCompartilhar{"podeCompartilhar"};
+inline const TextKey nivel{"nivel"};
 
 // The user's settings.
 inline const IntKey idiomaSel{"VirelMoxaAdventure_idiomaSel"};
 inline const TextKey pararSom{"pararSom"};
 inline const TextKey senha{"senha"};
+inline const FloatKey posXT{"posXT"};
+inline const FloatKey posYT{"posYT"};
 
 // Where the child is.
 inline const IntKey livroEscolhido{"livroEscolhido"};
@@ -80,6 +94,15 @@ inline IntKey atual() { return {studentBookPrefix() + "atual"}; }
 // The Pellow map and the Kettlor stages.
 inline IntKey faseAtual() { return {"faseAtual" + playerSuffix()}; }
 
+// The Kettlor stages and their challenges.
+inline TextKey retornouDoDidatico() { return {"retornouDoDidatico" + playerSuffix()}; }
+inline IntKey atvJogadaKtl() { return {"atvJogadaKtl" + playerSuffix()}; }
+inline TextKey kettlorCompletos(LessonKind kind) {
+  return {(kind == LessonKind::DICTATION ? "dicsCompletos" : "chasCompletos") + playerSuffix()};
+}
+inline const IntKey acertosCalc{"acertosCalc"};
+inline const IntKey errosCalc{"errosCalc"};
+
 // Rewards.
 inline std::string rombelSuffix(int book) { return book == kRombel2 ? "_qz2" : book == kRombel3 ? "_qz3" : ""; }
 /// Carries the number of the lesson just finished to the book's score scene.
@@ -87,6 +110,26 @@ inline IntKey rewardLesson(int book) { return {"GG" + rombelSuffix(book)}; }
 inline TextKey reward(int book, int number) {
   return {fmt::format("{}recompensa{}{}", studentBookPrefix(), number, rombelSuffix(book))};
 }
+
+// Purses and the reward store.
+inline IntKey purse(const std::string& sigla, bool banknotes) {
+  return {studentBookPrefix() + sigla + (banknotes ? "_premiacao_dinheiro" : "_premiacao_moeda")};
+}
+inline TextKey objsComprados(const std::string& sigla) { return {studentBookPrefix() + sigla + "_objsComprados"}; }
+/// The platform keeps the list of purchases under this name.
+inline std::string purchaseRecord(const std::string& lesson) {
+  return fmt::format("REC_DIC_{}_{}_{}", CodAluno.get(), livroEscolhido.get(), lesson);
+}
+
+// The stickers of Rombel 3. They belong to the device.
+inline const TextKey EhBonus{"EhBonus"};
+inline const IntKey chosenBonus{"GG_qz3bonus"};
+inline TextKey dictationPlayed(int lesson) { return {fmt::format("didaticosJogadosQZ3{}", lesson)}; }
+inline TextKey bonusTaken(int sticker) { return {fmt::format("didaticosJogadosQZ3_bonus{}", sticker)}; }
+
+// Question-and-answer lessons.
+inline const TextKey PontosGuardados{"PontosGuardados"};
+inline IntKey activityScore(const std::string& scene) { return {CodAluno.get() + scene + "_Pontuacao"}; }
 
 // Within a lesson.
 inline const IntKey FimDrag{"FimDrag"};

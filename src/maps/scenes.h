@@ -5,5 +5,6 @@
 namespace moxa {
 
 void buildRombelMap(Scene& scene);
+void addKettlorStages(Catalogue& catalogue);
 
 }  // namespace moxa
