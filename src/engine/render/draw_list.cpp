@@ -16,9 +16,11 @@ bool hidesAllBelow(const DrawItem& item) {
 
 /// The view's own zoom, doubled or halved as often as keeps it near the size drawn.
 float restZoom(const Placed& at, float viewZoom) {
-  const Vec2 scale = at.toScreen.scale() / viewZoom;
-  const float doublings = std::ceil(std::log2(std::max(scale.x, scale.y) / 1.3f));
-  return viewZoom * std::exp2(std::clamp(doublings, -1.f, 2.f));
+  constexpr float kTiny = 1.f / 16;
+  const float zoom = std::max(at.toScreen.scale().x, at.toScreen.scale().y);
+  // Something shrunk this far in the world is a widget that was laid out in screen units.
+  const float base = zoom < viewZoom * kTiny ? 1 : viewZoom;
+  return base * std::exp2(std::clamp(std::ceil(std::log2(zoom / base / 1.3f)), -1.f, 2.f));
 }
 
 }  // namespace
