@@ -30,6 +30,8 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.addScene("Sincronia", buildSync);
 
   catalogue.addScene(kRombelMapScene, buildRombelMap);
+  catalogue.addScene(kPellowMapScene, buildPellowMap);
+  catalogue.addScene(kPellowFinaleScene, buildPellowFinale);
 
   addRewardScenes(catalogue);
   addLessons(catalogue, course);

@@ -79,6 +79,14 @@ inline IntKey atual() { return {studentBookPrefix() + "atual"}; }
 
 // The Pellow map and the Kettlor stages.
 inline IntKey faseAtual() { return {"faseAtual" + playerSuffix()}; }
+inline TextKey retornouDoDidatico() { return {"retornouDoDidatico" + playerSuffix()}; }
+
+// The Pellow map.
+/// An "N" or an "S" for each game, with bars between.
+inline TextKey atvCompletasZX() { return {"atvCompletasZX" + playerSuffix()}; }
+inline IntKey totalAtvCompletasZX() { return {"totalAtvCompletasZX" + playerSuffix()}; }
+inline TextKey caminhoLiberadoZX() { return {"caminhoLiberadoZX" + playerSuffix()}; }
+inline IntKey atvJogadaZX() { return {"atvJogadaZX" + playerSuffix()}; }
 
 // Rewards.
 inline std::string rombelSuffix(int book) { return book == kRombel2 ? "_qz2" : book == kRombel3 ? "_qz3" : ""; }

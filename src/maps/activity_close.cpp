@@ -1,11 +1,16 @@
 #include "maps/activity_close.h"
 
 #include "core/shared_state.h"
+#include "maps/pellow/adventure.h"
 
 namespace moxa {
 
 void tiraEleMesmo::cenaSeFecha() {
   logDebug("CenaChamada{}", keys::CenaChamada.get());
+  if (isOfSeries(keys::livroEscolhido.get(), Series::pellow)) {
+    input().multitouch = true;
+    return controleGeralAdvZX::reiniciaAdventureZX();
+  }
   returnToMap();
 }
 

@@ -5,5 +5,7 @@
 namespace moxa {
 
 void buildRombelMap(Scene& scene);
+void buildPellowMap(Scene& scene);
+void buildPellowFinale(Scene& scene);
 
 }  // namespace moxa
