@@ -23,8 +23,7 @@ constexpr std::string_view kCommandPage = "ws/executa.aspx";
 
 /// Clients find the payload by the label's id and read up to the next "<".
 Response page(std::string_view payload) {
-  return {
-          .body = fmt::format("<!DOCTYPE html>\n<html><head><title>Virel Moxa</title></head>\n"
+  return {.body = fmt::format("<!DOCTYPE html>\n<html><head><title>Virel Moxa</title></head>\n"
                               "<body><span id=\"Label1\">{}</span></body></html>\n",
                               payload)};
 }

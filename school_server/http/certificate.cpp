@@ -67,7 +67,8 @@ Certificate certificateIn(const std::filesystem::path& folder) {
   require(key != nullptr);
   const Owned<X509> certificate = selfSigned(key.get());
   remove(paths.file);  // A stop half-way must not leave the old certificate beside the new key.
-  save(paths.key, [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+  save(paths.key,
+       [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   save(paths.file, [&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); });
   return paths;
 }

@@ -78,7 +78,8 @@ class Https::Protocol : httplib::Server {
     SSL_CTX* tls = context_.get();
     if (!tls || SSL_CTX_use_certificate_file(tls, certificate.file.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(tls, certificate.key.c_str(), SSL_FILETYPE_PEM) != 1) {
-      throw std::runtime_error(fmt::format("cannot use {} with its key; delete it to get a new one", certificate.file.string()));
+      throw std::runtime_error(
+          fmt::format("cannot use {} with its key; delete it to get a new one", certificate.file.string()));
     }
     SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
 

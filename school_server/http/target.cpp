@@ -38,7 +38,8 @@ Target::Target(std::string_view raw) {
   for (const std::string_view parameter : split(raw.substr(mark + 1), '&')) {
     const auto equals = parameter.find('=');  // The first one: a value may hold more.
     if (equals == std::string_view::npos) continue;
-    const bool isNew = parameters_.emplace(parameter.substr(0, equals), decode(parameter.substr(equals + 1), ' ')).second;
+    const bool isNew =
+        parameters_.emplace(parameter.substr(0, equals), decode(parameter.substr(equals + 1), ' ')).second;
     if (!isNew) throw Refusal("repeated parameter");
   }
 }

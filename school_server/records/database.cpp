@@ -30,7 +30,8 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(file.c_str(), &opened);
   connection_.reset(opened);
-  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+  if (result != SQLITE_OK)
+    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(result)));
   sqlite3_busy_timeout(opened, kBusyWaitMilliseconds);
   runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
@@ -78,7 +79,8 @@ void Database::transaction(const std::function<void()>& work) {
 
 void Database::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
-  throw std::runtime_error(fmt::format("{}: {}", sqlite3_db_filename(connection_.get(), "main"), sqlite3_errmsg(connection_.get())));
+  throw std::runtime_error(
+      fmt::format("{}: {}", sqlite3_db_filename(connection_.get(), "main"), sqlite3_errmsg(connection_.get())));
 }
 
 }  // namespace school

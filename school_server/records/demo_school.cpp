@@ -33,9 +33,11 @@ class DemoLoader {
   void addSchool(const YAML::Node& school) {
     line_ = school.Mark().line + 1;
     const int id = school["id"].as<int>();
-    database_.run("INSERT INTO schools (id, name, category) VALUES (?, ?, ?)", {id, field(school, "name"), school["category"].as<int>()});
+    database_.run("INSERT INTO schools (id, name, category) VALUES (?, ?, ?)",
+                  {id, field(school, "name"), school["category"].as<int>()});
     for (const auto& group : school["classes"]) {
-      database_.run("INSERT INTO classes (id, name, school) VALUES (?, ?, ?)", {group["id"].as<int>(), field(group, "name"), id});
+      database_.run("INSERT INTO classes (id, name, school) VALUES (?, ?, ?)",
+                    {group["id"].as<int>(), field(group, "name"), id});
     }
     for (const auto& person : school["people"]) addPerson(person, id);
   }
@@ -44,7 +46,8 @@ class DemoLoader {
     line_ = person.Mark().line + 1;
     const int id = person["id"].as<int>();
     database_.run("INSERT INTO people (id, enrolment, name, email, teacher, school) VALUES (?, ?, ?, ?, ?, ?)",
-                  {id, field(person, "enrolment"), field(person, "name"), field(person, "email"), person["teacher"].as<bool>(false), school});
+                  {id, field(person, "enrolment"), field(person, "name"), field(person, "email"),
+                   person["teacher"].as<bool>(false), school});
     for (const auto& group : person["classes"]) {
       database_.run("INSERT INTO members (class, person) VALUES (?, ?)", {group.as<int>(), id});
     }
@@ -60,7 +63,8 @@ class DemoLoader {
                           .sex = field(account, "sex") == "boy" ? 1 : 2,
                           .englishLevel = 0,
                           .shares = true};
-    const auto outcome = records_.accounts.create(field(person, "enrolment"), field(account, "user"), account["password"].as<std::string>(""), details);
+    const auto outcome = records_.accounts.create(field(person, "enrolment"), field(account, "user"),
+                                                  account["password"].as<std::string>(""), details);
     if (outcome != Accounts::Outcome::created) throw std::runtime_error("the user name is taken");
     if (!records_.avatars.create(id, field(account, "avatar"), account["avatarClass"].as<int>(1))) {
       throw std::runtime_error("the avatar name is taken");

@@ -13,7 +13,8 @@ void Outbox::send(std::string_view address, std::string_view subject, std::strin
   do {
     file = folder_ / fmt::format("{:04}.eml", ++lastNumber_);
   } while (exists(file));
-  writePrivateFile(file, fmt::format("To: {}\nSubject: {}\nContent-Type: text/plain; charset=utf-8\n\n{}", address, subject, text));
+  writePrivateFile(
+      file, fmt::format("To: {}\nSubject: {}\nContent-Type: text/plain; charset=utf-8\n\n{}", address, subject, text));
 }
 
 }  // namespace school

@@ -72,7 +72,7 @@ void Progress::keepBest(const Track& track, int lesson, int points) {
   database_.run(R"(
     INSERT INTO results (person, book, challenge, lesson, points) VALUES (?, ?, ?, ?, ?)
     ON CONFLICT DO UPDATE SET points = max(points, excluded.points))",
-      {track.student, track.book, track.challenge, lesson, points});
+                {track.student, track.book, track.challenge, lesson, points});
 }
 
 std::string Progress::fetch(std::string_view key) {
@@ -82,8 +82,9 @@ std::string Progress::fetch(std::string_view key) {
   if (!track) return text;
 
   std::vector<int> items = itemsOf(text);
-  const auto results = database_.run("SELECT lesson, points FROM results WHERE person = ? AND book = ? AND challenge = ?",
-                                     {track->student, track->book, track->challenge});
+  const auto results =
+      database_.run("SELECT lesson, points FROM results WHERE person = ? AND book = ? AND challenge = ?",
+                    {track->student, track->book, track->challenge});
   for (const Database::Row& result : results) {
     const std::size_t lesson = result.number(0);
     if (lesson >= items.size()) items.resize(lesson + 1);
@@ -97,11 +98,12 @@ void Progress::file(int student, const WorkReport& report) {
   database_.run(R"(
     INSERT INTO work_reports (person, work, book, lesson, score, started, ended) VALUES (?, ?, ?, ?, ?, ?, ?)
     ON CONFLICT DO NOTHING)",
-      {student, report.work, report.book, report.lesson, report.score, report.start, report.end});
+                {student, report.work, report.book, report.lesson, report.score, report.start, report.end});
 }
 
 std::vector<WorkReport> Progress::reports(int student) {
-  const auto rows = database_.run("SELECT work, book, lesson, score, started, ended FROM work_reports WHERE person = ? ORDER BY id", {student});
+  const auto rows = database_.run(
+      "SELECT work, book, lesson, score, started, ended FROM work_reports WHERE person = ? ORDER BY id", {student});
   std::vector<WorkReport> found;
   found.reserve(rows.size());
   for (const Database::Row& row : rows) found.push_back({row[0], row[1], row[2], row[3], row[4], row[5]});

@@ -23,12 +23,16 @@ std::vector<Standing> standings(Database& database, const Scope& scope, Rankings
     SELECT id, name, school_name, points, rank() OVER (ORDER BY points DESC) FROM pupils
     WHERE ?4 <> ?1 OR id = ?6 OR (shares AND points > 0)
     ORDER BY points DESC, name)",
-      {kAny, scope.category, scope.school, scope.classId, book.value_or(kAny), asker});
+                                 {kAny, scope.category, scope.school, scope.classId, book.value_or(kAny), asker});
 
   std::vector<Standing> shown;
   for (const Database::Row& row : rows) {
     if (shown.size() < kLeadersShown || scope.classId != kAny || row.number(0) == asker) {
-      shown.push_back({.student = row.number(0), .name = row[1], .school = row[2], .points = row.number(3), .place = row.number(4)});
+      shown.push_back({.student = row.number(0),
+                       .name = row[1],
+                       .school = row[2],
+                       .points = row.number(3),
+                       .place = row.number(4)});
     }
   }
   return shown;
@@ -56,7 +60,8 @@ std::string Rankings::className(int classId) {
 std::vector<SchoolClass> Rankings::classesOf(int person, bool teaching) {
   const auto rows = database_.run(R"(
     SELECT classes.id, classes.name FROM members JOIN classes ON classes.id = class JOIN people ON people.id = person
-    WHERE person = ? AND teacher = ? ORDER BY classes.id)", {person, teaching});
+    WHERE person = ? AND teacher = ? ORDER BY classes.id)",
+                                  {person, teaching});
   std::vector<SchoolClass> classes;
   classes.reserve(rows.size());
   for (const Database::Row& row : rows) classes.push_back({.id = row.number(0), .name = row[1]});

@@ -72,7 +72,8 @@ std::string avatar(const Call& call) {
 
 std::string experience(const Call& call) {
   const auto points = call.records.avatars.experience(call.in.number("id_avatar"));
-  return points ? fmt::format("{}|{}|{}", points->challenge, points->dictation, points->challenge + points->dictation) : "";
+  return points ? fmt::format("{}|{}|{}", points->challenge, points->dictation, points->challenge + points->dictation)
+                : "";
 }
 
 std::string selectValue(const Call& call) {
@@ -136,7 +137,8 @@ std::string rowsOf(const std::vector<Standing>& standings, const std::optional<s
   std::vector<std::string> rows;
   rows.reserve(standings.size());
   for (const Standing& row : standings) {
-    rows.push_back(fmt::format("{}|{}|{}{}|{}|{}", row.student, row.name, className ? *className + "|" : "", row.school, row.points, row.place));
+    rows.push_back(fmt::format("{}|{}|{}{}|{}|{}", row.student, row.name, className ? *className + "|" : "", row.school,
+                               row.points, row.place));
   }
   return fmt::format("{}", fmt::join(rows, "*"));
 }

@@ -20,7 +20,8 @@ constexpr std::string_view kText = "TEXT";
 constexpr std::string_view kNumber = "NUMBER";
 
 bool isWordLetter(char letter) {
-  return letter == '_' || (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+  return letter == '_' || (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'z') ||
+         (letter >= 'A' && letter <= 'Z');
 }
 
 /// Takes a quoted text, in which a doubled quote stands for one, off the front of `rest`.

@@ -19,7 +19,8 @@ struct ClassQuery {
   bool teaching;
 };
 
-/// select GRUPO, ID_PROF from gride_alunos_modulo where ID_ALUNO=1234 group by GRUPO, ID_PROF; a teacher asks by IDPROF.
+/// select GRUPO, ID_PROF from gride_alunos_modulo where ID_ALUNO=1234 group by GRUPO, ID_PROF; a teacher asks by
+/// IDPROF.
 std::optional<ClassQuery> classesAskedBy(std::string_view query);
 
 }  // namespace school

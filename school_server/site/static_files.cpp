@@ -13,9 +13,12 @@ namespace school {
 namespace {
 
 std::string contentTypeOf(const std::filesystem::path& file) {
-  static const std::map<std::string, std::string> kTypes{
-      {".mp3", "audio/mpeg"}, {".mp4", "video/mp4"}, {".ogg", "audio/ogg"},
-      {".png", "image/png"},  {".txt", "text/plain; charset=utf-8"}, {".wav", "audio/wav"}};
+  static const std::map<std::string, std::string> kTypes{{".mp3", "audio/mpeg"},
+                                                         {".mp4", "video/mp4"},
+                                                         {".ogg", "audio/ogg"},
+                                                         {".png", "image/png"},
+                                                         {".txt", "text/plain; charset=utf-8"},
+                                                         {".wav", "audio/wav"}};
   const auto found = kTypes.find(file.extension().string());
   return found == kTypes.end() ? "application/octet-stream" : found->second;
 }
@@ -70,7 +73,8 @@ std::vector<std::string> StaticFiles::list(std::string_view path, bool folders) 
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
-    if (isPublicName(name) && (folders ? entry.is_directory() : entry.is_regular_file())) names.push_back(std::move(name));
+    if (isPublicName(name) && (folders ? entry.is_directory() : entry.is_regular_file()))
+      names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -10,6 +10,10 @@ namespace moxa {
 using Games = std::map<std::string, std::function<void(Scene&, const Lesson&)>>;
 
 void addRombelDictations(Games& games);
+void addKettlorDictations(Games& games);
+void addKettlorChallenges(Games& games);
+void addRombelChallenges(Games& games);
+void addNumberedGames(Games& games);
 
 void addRewardScenes(Catalogue& catalogue);
 

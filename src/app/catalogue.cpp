@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "core/shared_state.h"
 #include "frontend/scenes.h"
+#include "kit/keyboard.h"
 #include "kit/widgets.h"
 #include "maps/scenes.h"
 
@@ -11,6 +12,10 @@ namespace {
 void addLessons(Catalogue& catalogue, const Course& course) {
   Games games;
   addRombelDictations(games);
+  addKettlorDictations(games);
+  addKettlorChallenges(games);
+  addRombelChallenges(games);
+  addNumberedGames(games);
 
   for (const Lesson& lesson : course.lessons()) {
     const auto game = games.find(lesson.game);
@@ -25,6 +30,8 @@ Catalogue makeCatalogue(const Course& course) {
   Catalogue catalogue;
   catalogue.addScene("Abertura", buildOpening);
   catalogue.addScene(kLoginScene, buildLogin);
+  catalogue.addScene("login", buildOlderLogin);
+  catalogue.addScene("principal", buildOlderHome);
   catalogue.addScene(kShelfScene, buildShelf);
   catalogue.addScene("Modulos", buildModuleMenu);
   catalogue.addScene("Sincronia", buildSync);
@@ -32,10 +39,13 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.addScene(kRombelMapScene, buildRombelMap);
   catalogue.addScene(kPellowMapScene, buildPellowMap);
   catalogue.addScene(kPellowFinaleScene, buildPellowFinale);
+  addKettlorStages(catalogue);
 
   addRewardScenes(catalogue);
   addLessons(catalogue, course);
 
+  catalogue.templates["Rank"] = buildRankings;
+  catalogue.templates["Teclado"] = buildKeyboard;
   catalogue.templates["loadqz"] = buildLoadingScreen;
   catalogue.templates["Dialogo"] = buildMessageBox;
   return catalogue;

@@ -39,11 +39,25 @@ inline const TextKey email{"email"};
 inline const TextKey IdUnidade{"IdUnidade"};
 inline const TextKey NomeAvatar{"NomeAvatar"};
 inline const IntKey idPais{"idPais"};
+inline const TextKey tipoUsuario{"tipoUsuario"};
+
+// The registration form, from panel to panel. The password is never stored.
+inline const TextKey codigoCadastro{"codigoCadastro"};
+inline const TextKey nomeCadastro{"nomeCadastro"};
+inline const TextKey dataAniCadastro{"dataAniCadastro"};
+inline const TextKey emailCadastro{"emailCadastro"};
+inline const TextKey nomeAvatar{"nomeAvatar"};
+inline const IntKey classeAvatar{"classeAvatar"};
+inline const TextKey generoAvatar{"generoAvatar"};
+inline const TextKey podeCompartilhar{"podeCompartilhar"};
+inline const TextKey nivel{"nivel"};
 
 // The user's settings.
 inline const IntKey idiomaSel{"VirelMoxaAdventure_idiomaSel"};
 inline const TextKey pararSom{"pararSom"};
 inline const TextKey senha{"senha"};
+inline const FloatKey posXT{"posXT"};
+inline const FloatKey posYT{"posYT"};
 
 // Where the child is.
 inline const IntKey livroEscolhido{"livroEscolhido"};
@@ -87,6 +101,14 @@ inline TextKey atvCompletasZX() { return {"atvCompletasZX" + playerSuffix()}; }
 inline IntKey totalAtvCompletasZX() { return {"totalAtvCompletasZX" + playerSuffix()}; }
 inline TextKey caminhoLiberadoZX() { return {"caminhoLiberadoZX" + playerSuffix()}; }
 inline IntKey atvJogadaZX() { return {"atvJogadaZX" + playerSuffix()}; }
+
+// The Kettlor stages and their challenges.
+inline IntKey atvJogadaKtl() { return {"atvJogadaKtl" + playerSuffix()}; }
+inline TextKey kettlorCompletos(LessonKind kind) {
+  return {(kind == LessonKind::DICTATION ? "dicsCompletos" : "chasCompletos") + playerSuffix()};
+}
+inline const IntKey acertosCalc{"acertosCalc"};
+inline const IntKey errosCalc{"errosCalc"};
 
 // Rewards.
 inline std::string rombelSuffix(int book) { return book == kRombel2 ? "_qz2" : book == kRombel3 ? "_qz3" : ""; }

@@ -6,6 +6,9 @@ namespace moxa {
 
 void buildOpening(Scene& scene);
 void buildLogin(Scene& scene);
+void buildOlderLogin(Scene& scene);
+void buildOlderHome(Scene& scene);
+void buildRankings(const Ref<Object>& root);
 void buildShelf(Scene& scene);
 void buildModuleMenu(Scene& scene);
 void buildSync(Scene& scene);

@@ -1,6 +1,7 @@
 #include "maps/activity_close.h"
 
 #include "core/shared_state.h"
+#include "maps/kettlor/stage.h"
 #include "maps/pellow/adventure.h"
 
 namespace moxa {
@@ -10,6 +11,10 @@ void tiraEleMesmo::cenaSeFecha() {
   if (isOfSeries(keys::livroEscolhido.get(), Series::pellow)) {
     input().multitouch = true;
     return controleGeralAdvZX::reiniciaAdventureZX();
+  }
+  if (isOfSeries(keys::livroEscolhido.get(), Series::kettlor)) {
+    input().multitouch = true;
+    return controleGeralAdvKettlor::finalizaDidatico();
   }
   returnToMap();
 }

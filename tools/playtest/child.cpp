@@ -1,6 +1,7 @@
 #include "playtest/child.h"
 
 #include "core/results.h"
+#include "maps/kettlor/progress.h"
 #include "playtest/routes.h"
 
 namespace moxa {
@@ -38,11 +39,7 @@ void Child::solve() {
   for (int played = 0; played < kMostScenesInALesson; ++played) {
     app.waitUntil("the next scene", [] { return !scenes().isChanging(); });
     if (isOnMap()) return app.failOnErrors();
-    scene_ = scenes().stack().back()->name();
-    root_ = scenes().stack().back()->root();
-    inspected_ = false;
-    smallestTarget = kSmallestTarget;
-    targetsMayOverlap = false;
+    lookAtTopScene();
 
     const std::string name = course().lesson(scene_) ? lesson().game : scene_;
     if (!players().contains(name)) throw Failure{"the bot cannot play " + name};
@@ -50,6 +47,14 @@ void Child::solve() {
     awaitEnd();
   }
   throw Failure{"the lesson never leads back to the map"};
+}
+
+void Child::lookAtTopScene() {
+  scene_ = scenes().stack().back()->name();
+  root_ = scenes().stack().back()->root();
+  inspected_ = false;
+  smallestTarget = kSmallestTarget;
+  targetsMayOverlap = false;
 }
 
 const Lesson& Child::lesson() const {
@@ -89,6 +94,10 @@ bool Child::awaitTurn(const std::function<List<Ref<Object>>()>& choices) {
 void Child::inspectScreen() {
   app.wait(0.5f);
   if (!shots_.empty()) app.shot(shots_ / (scene_ + ".png"));
+  checkTargets();
+}
+
+void Child::checkTargets() const {
   const auto targets = Session::targets();
   if (!targets.contains(find("BT_Voltar"))) throw Failure{"the back button cannot be tapped"};
   for (const auto& target : targets) {
@@ -100,6 +109,16 @@ void Child::inspectScreen() {
       if (area.grown(-0.5f).overlaps(tapArea(*other))) throw Failure{target->name() + " overlaps " + other->name()};
     }
   }
+}
+
+void Child::awaitQuiet() {
+  app.wait(0.3f);
+  app.waitUntil("quiet", [this] { return !isPlaying() || mixer().voices().empty(); });
+  app.wait(0.2f);
+}
+
+Ref<Object> Child::choose(const Ref<Object>& right, const List<Ref<Object>>& choices) {
+  return choices.count() > 1 && makesMistake() ? otherThan(right, choices) : right;
 }
 
 void Child::awaitEnd() {
@@ -124,6 +143,10 @@ const Word* Child::wordOn(const Ref<Object>& object) {
     if (const Word* word = course().wordShownBy(image->picture); word && image->isLive()) return word;
   }
   return nullptr;
+}
+
+bool Child::mentions(const std::string& sentence, const Ref<Object>& object) {
+  return wordOn(object) && fit(*wordOn(object), sentence) > 0;
 }
 
 Ref<Object> Child::named(const std::string& sentence, const List<Ref<Object>>& choices) {
@@ -161,6 +184,9 @@ void playLesson(Session& session, const std::string& scene, int mistakes, const 
   openScene(session, scene);
   Child{session, mistakes, shots}.solve();
   if (!isLessonDone(lesson->kind, lesson->number)) throw Failure{"the lesson does not count as done"};
+  if (lesson->book.series == Series::kettlor && !StageLesson{lesson->kind, lesson->number}.isDone()) {
+    throw Failure{"the stage does not show the lesson as done"};
+  }
   session.waitUntil("the upload", [&] { return ResultQueue{lesson->kind}.records().empty(); });
   session.wait(1);
   session.failOnErrors();

@@ -15,6 +15,8 @@ class Child {
 
   /// Plays whatever is open, scene after scene, until the map is back.
   void solve();
+  /// Makes the top scene the one being played, for a test that plays only some of it.
+  void lookAtTopScene();
 
   /// The lesson being played.
   const Lesson& lesson() const;
@@ -28,14 +30,25 @@ class Child {
   bool awaitTurn();
   /// The same, until one of these takes input.
   bool awaitTurn(const std::function<List<Ref<Object>>()>& choices);
+  /// The same, for what has a name that begins so.
+  bool awaitTurn(const std::string& prefix) {
+    return awaitTurn([&] { return reachable(prefix); });
+  }
+  /// After an answer, until its sounds are over.
+  void awaitQuiet();
+  /// That check alone, for a lesson whose screen changes on the way.
+  void checkTargets() const;
   void awaitEnd();
   /// Whether to answer wrongly now. It says yes as many times as mistakes were asked for.
   bool makesMistake();
+  /// The right choice or, for a mistake, another.
+  Ref<Object> choose(const Ref<Object>& right, const List<Ref<Object>>& choices);
 
   /// The last words spoken.
   std::string heard() const;
   /// The word of the course whose picture the object, or the first thing inside it, shows; null for none.
   static const Word* wordOn(const Ref<Object>& object);
+  static bool mentions(const std::string& sentence, const Ref<Object>& object);
   /// The choice whose word is in the sentence. Fails unless exactly one word fits best.
   static Ref<Object> named(const std::string& sentence, const List<Ref<Object>>& choices);
   Ref<Object> byEar(const List<Ref<Object>>& choices) const { return named(heard(), choices); }

@@ -9,7 +9,7 @@ namespace moxa {
 namespace {
 
 constexpr const char* kUsage = R"(usage: playtest list
-       playtest play [LESSON...] [--mistakes N] [--shots DIR]
+       playtest play [LESSON...] [--mistakes N] [--shots DIR] [--film DIR]
        playtest monkey [SCENE...] [--seconds S]
        playtest run FILE
 Every form takes --seed N, --handheld and --data DIR. A name that ends in * stands for all that begin so.)";
@@ -21,6 +21,7 @@ struct Arguments {
   int mistakes = 0;
   float seconds = 30;
   std::filesystem::path shots;
+  std::filesystem::path film;
 };
 
 Arguments parse(const List<std::string>& words) {
@@ -41,6 +42,8 @@ Arguments parse(const List<std::string>& words) {
       arguments.seconds = std::stof(value());
     } else if (word == "--shots") {
       arguments.shots = value();
+    } else if (word == "--film") {
+      arguments.film = value();
     } else if (word.starts_with("--")) {
       throw Failure{kUsage};
     } else {
@@ -90,6 +93,16 @@ bool tryEach(const List<std::string>& names, const Session::Options& options,
   return allWentWell;
 }
 
+/// Saves a small picture of the screen every few seconds, for looking a whole lesson over.
+void film(Session& session, const std::filesystem::path& stem) {
+  constexpr int kFramesApart = 150;
+  session.afterFrame += [&session, stem] {
+    const int64_t frame = gameClock().frame;
+    if (frame % kFramesApart == 0)
+      session.shot(fmt::format("{}-{:03}.png", stem.string(), frame / kFramesApart), 640, 360);
+  };
+}
+
 bool carryOut(const Arguments& arguments) {
   if (arguments.command == "list") {
     for (const std::string& name : allScenes()) std::cout << name << '\n';
@@ -97,6 +110,7 @@ bool carryOut(const Arguments& arguments) {
   }
   if (arguments.command == "play") {
     return tryEach(expand(arguments.names, allLessons()), arguments.session, [&](Session& session, const auto& name) {
+      if (!arguments.film.empty()) film(session, arguments.film / name);
       playLesson(session, name, arguments.mistakes, arguments.shots);
     });
   }

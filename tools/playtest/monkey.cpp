@@ -9,7 +9,7 @@ namespace {
 constexpr int kMostStepsBack = 25;
 
 bool leadsOut(const Ref<Object>& target) {
-  return target->name() == "BT_Voltar" || target->name().starts_with("BtnFechar");
+  return target->name() == "BT_Voltar" || target->name() == "Dropdown List" || target->name().starts_with("BtnFechar");
 }
 
 Vec2 pickPoint(Random& random) {

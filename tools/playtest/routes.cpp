@@ -18,7 +18,9 @@ List<KnownRoute>& routes() {
 }
 
 const Route kAlone{
-    [](const std::string& scene) { return scene == "Abertura" || scene == kLoginScene || scene == kShelfScene; },
+    [](const std::string& scene) {
+      return List<std::string>{"Abertura", kLoginScene, kShelfScene, "login", "principal"}.contains(scene);
+    },
     [](Session& session, const std::string& scene) {
       // With a saved log-in the log-in scene would not stay.
       keys::loginSalvo.set(scene == kShelfScene ? "sim" : "nao");

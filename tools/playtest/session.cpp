@@ -74,6 +74,7 @@ void Session::step() {
     settleVideos(kLongestRequest);
   }
   app_->runFrame(kFrame);
+  afterFrame();
 }
 
 void Session::wait(float seconds) {

@@ -43,6 +43,7 @@ class Session {
   /// The clock stands still while a request is in flight or a film is being decoded, unless this is cleared.
   bool waitsForNetwork = true;
   void step();
+  Event<> afterFrame;
   void wait(float seconds);
   /// Fails after `limit` game seconds, or as soon as an error is logged.
   void waitUntil(const std::string& what, const std::function<bool()>& condition, float limit = 60);

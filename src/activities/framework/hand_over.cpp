@@ -22,14 +22,15 @@ void ChallengeGame::comeca() {
   begin();
 }
 
-void ChallengeGame::endAfter(float delay) {
+void RombelGame::endAfter(float delay) {
   if (std::exchange(jaAcabou, true)) return;
-  after(delay, [this] { handOverToShelf(gravaD); });
+  won();
+  after(delay, [this] { leave(); });
 }
 
 Sequence ChallengeGame::LiberaAcao(Clip sound) {
-  co_await seconds(0.1f);
   blocker->show();
+  co_await seconds(0.1f);
   if (sound == acAcerto) playDetached(sound);
   co_await hear(sound);
 }

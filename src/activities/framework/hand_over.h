@@ -11,8 +11,26 @@ std::string scoreSceneOf(int book);
 /// Ends the open Rombel challenge as finished and shows its book's reward shelf in its place.
 void handOverToShelf(const Ref<gravaDidaticos>& recorder);
 
-/// The frame of a Rombel challenge: a start window, play, and one end that leads to the reward shelf.
-class ChallengeGame : public LessonGame {
+/// A game of the Rombel books, which is played with one finger and ends once.
+class RombelGame : public LessonGame {
+ public:
+  Event<> won;
+
+ protected:
+  /// Leaves after a wait. Only the first call counts, so an end rule may hold for many frames.
+  void endAfter(float delay);
+  bool hasEnded() const { return jaAcabou; }
+
+ private:
+  virtual void leave() = 0;
+  // A second finger could drop a piece in the middle of the feedback for the first.
+  void onWake() override { input().multitouch = false; }
+
+  bool jaAcabou = false;
+};
+
+/// The frame of a Rombel challenge: a start window, play, and an end that leads to the reward shelf.
+class ChallengeGame : public RombelGame {
  public:
   Ref<Object> janStart;
   Ref<Object> objetosJogo;
@@ -24,14 +42,12 @@ class ChallengeGame : public LessonGame {
  protected:
   /// The first step of the lesson, once the start window has gone.
   virtual void begin() {}
-  /// Hands over after a wait. Only the first call counts, so an end rule may hold for many frames.
-  void endAfter(float delay);
-  bool hasEnded() const { return jaAcabou; }
   /// The clip step that several lessons share. It leaves the blocker up; the right clip sounds twice at once.
+  /// The blocker rises before the step's short wait, or a double tap would be judged twice.
   Sequence LiberaAcao(Clip sound);
 
  private:
-  bool jaAcabou = false;
+  void leave() override { handOverToShelf(gravaD); }
 };
 
 /// Puts a challenge's rules on the controller and ties them to the frame, with a start window that says `instruction`.
@@ -44,6 +60,7 @@ Ref<Rules> addChallenge(const LessonScene& frame, const std::string& instruction
   game->blocker = frame.blocker();
   game->gravaD = frame.recorder();
   frame.playArea()->hide();
+  game->won += [windows = frame.windows()] { throwConfetti(windows); };
   onClick(start.button, [game] { game->comeca(); });
   return game;
 }

@@ -1,4 +1,5 @@
 #include "activities/framework/lesson_scene.h"
+#include "activities/framework/scene_parts.h"
 #include "activities/games.h"
 #include "activities/rombel_dictation/first_book.h"
 #include "core/shuffle.h"
@@ -11,15 +12,6 @@
 
 namespace moxa {
 namespace {
-
-/// The round's word first, then others of the lesson.
-List<Word> drawChoices(const List<Word>& words, const Word& right, int count) {
-  List<Word> choices = words;
-  rng().shuffle(choices);
-  std::swap(choices[0], choices[choices.indexOf(right)]);
-  choices.resize(count);
-  return choices;
-}
 
 void addRound(const LessonScene& frame, int index, const List<Word>& choices) {
   const float side = choices.count() < 4 ? 270 : 226;
@@ -59,7 +51,7 @@ Ref<Rules> addDictation(Scene& scene, const Lesson& lesson, const std::string& n
 
   game->frase_pergunta = {""};
   for (const int i : numbers(words.count())) {
-    addRound(frame, i, drawChoices(words, words[i], game->quantAlternativas));
+    addRound(frame, i, withOthers(words[i], words, game->quantAlternativas));
     const std::string path = fmt::format("Sons/{}_{}", nomeGame, i + 1);
     game->frase_pergunta.push_back(words[i].in(lesson.entry["ask"].text()));
     scene.provide(path, speech(game->frase_pergunta.back()));

@@ -127,6 +127,7 @@ struct Physics::State {
     b2BodyDef definition;
     definition.type = entry.rigid ? b2_dynamicBody : b2_staticBody;
     definition.allowSleep = false;
+    definition.bullet = true;  // Or fast things sink into each other as they pile up.
     entry.body = world->CreateBody(&definition);
     const Vec2 scale = entry.object->toWorld().scale() / unitsPerMetre(entry.onCanvas);
     for (const Collider* collider : solids) {

@@ -12,7 +12,6 @@ const std::string kOffline = "Sem conexão com a internet.";
 const std::string kUnknownEmail = "E-mail não cadastrado.";
 const Translated kWrongCredentials{"Senha ou usuário incorreto.", "Incorrect username or password.",
                                    "Nombre de usuario o contraseña incorrectos."};
-constexpr size_t kLongestRefusal = 3;
 constexpr Vec2 kFull{1, 1};
 constexpr Vec2 kOffRight{1500, 0};
 
@@ -118,7 +117,7 @@ Sequence AcoesMenu::Logar() {
   const web::Answer answer = co_await web::login(usuario, txtLogPassword->text());
   if (answer.failed()) Alerta->text = answer.refused() ? kWrongCredentials[DLgs::PORTUGUES] : kOffline;
   if (!answer.payload) co_return;
-  if (answer.payload->size() <= kLongestRefusal) {
+  if (answer.payload->size() <= login_record::kLongestRefusal) {
     Alerta->text = kWrongCredentials[numIdioma == 0 || numIdioma == 1 ? numIdioma : DLgs::ESPANHOL];
     co_return;
   }
@@ -136,12 +135,8 @@ void AcoesMenu::SalvarLogin(const std::string& resposta, const std::string& usua
   keys::AlunoLogado.set(resposta);
   keys::CodAluno.set(field[login_record::id]);
   keys::IdUnidade.set(field[login_record::schoolUnit]);
-  keys::usuarioMoxa.set(usuario);
-  keys::loginSalvo.set("sim");
-  keys::Nome.set(field[login_record::name]);
-  keys::sexo.set(field[login_record::sex]);
-  // The titles of the student's books may follow the last field.
-  keys::email.set(split(field[login_record::email], '|')[0]);
+  keys::tipoUsuario.set(field[login_record::teacherFlag]);
+  login_record::keepUser(field, usuario);
 }
 
 void AcoesMenu::AbrirOuFecharPnlRecuperarSenha(bool ehParaAbrir) {

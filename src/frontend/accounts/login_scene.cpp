@@ -1,5 +1,5 @@
 #include "core/keys.h"
-#include "frontend/accounts/login.h"
+#include "frontend/accounts/registration.h"
 #include "frontend/scenery.h"
 #include "frontend/scenes.h"
 
@@ -135,6 +135,7 @@ void buildLogin(Scene& scene) {
   addIntro(canvas, *menu);
   addLoginPanel(canvas, *menu, actions);
   addRecovery(canvas, *menu, actions);
+  onClick(menu->BtnCriarConta, [form = addRegistration(canvas, menu)] { form->AbrirOuFecharPnlCriarConta(true); });
 }
 
 }  // namespace moxa

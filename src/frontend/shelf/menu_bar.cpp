@@ -7,17 +7,12 @@
 namespace moxa {
 namespace {
 
-void addHud(const Ref<Object>& canvas, const Ref<AnimacaoTelaLivros>& shelf) {
+void addHud(const Ref<Object>& canvas, AvatarPanel& avatar, const Ref<AnimacaoTelaLivros>& shelf) {
   const Ref<Object> hud = shelf->pnlHUD = canvas->addChild("pnlHUD");
   shelf->BtnMenu = addRoundButton(hud, "BtnMenu", "menu", look::purple, look::kTopRight);
   onClick(shelf->BtnMenu, [shelf] { shelf->AbrirMenu(); });
 
-  const Ref<Object> plate = shelf->baseHUD = addBox(hud, "baseHUD", look::pill, {362, look::kTopRight.y}, {280, 92});
-  addImage(plate, "Imagem",
-           picture(keys::sexo.get() == "1" ? "Imagens/capacetePersonagem1" : "Imagens/capacetePersonagem2"), {-94, 0},
-           {76, 76});
-  shelf->baseNome = addText(plate, "Nome", keys::NomeAvatar.get(), {32, 16}, {160, 36}, 26)->object();
-  shelf->baseEXP = addProgressBar(plate, "baseEXP", {32, -18}, {160, 24}).frame;
+  addAvatarPlate(hud, avatar, *shelf);
   for (const auto& part : {shelf->BtnMenu, shelf->baseHUD, shelf->baseNome, shelf->baseEXP}) part->scale = {};
 }
 
@@ -95,7 +90,20 @@ void addSideMenu(const Ref<Object>& canvas, const Ref<ControleMenu>& controller,
   audioButton->interactable = false;
   audio->add<Script>()->everyFrame += [=] { audio->opacity = audioButton->interactable ? 1 : 0.4f; };
 
+  onClick(addItem("BtnRank", "trophy", "Rankings", look::orange), [controller] { controller->avatar->VaiDoRank(); });
   onClick(addItem("BtnConfig", "gear", "Settings", look::purple), addSettings(canvas, controller));
+}
+
+void addAvatar(const Ref<Object>& canvas, const Ref<ControleMenu>& controller, const Ref<AnimacaoTelaLivros>& shelf) {
+  const Ref<Object> window = addAvatarWindow(canvas, controller->avatar);
+  onClick(window->child("BtnFechar"), [shelf, window] { shelf->FecharPainel(window); });
+  onClick(shelf->baseHUD, [controller, shelf, window] {
+    // The session may have begun offline.
+    if (!controller->avatar->jaColetouInfo) controller->ColetaInfo();
+    shelf->AbrirPainel(window);
+  });
+  controller->avatar->PainelRankig = canvas->addChild("PainelRankig");
+  controller->avatar->foundOffline += [shelf] { shelf->showOffline(); };
 }
 
 void addOfflineSigns(const Ref<Object>& canvas, AnimacaoTelaLivros& shelf) {
@@ -115,11 +123,14 @@ void addMenuBar(Scene& scene, const Ref<ControleMenu>& controller, const Ref<Ani
   const Ref<Object> canvas = scene.addCanvas("MainGUI");
   controller->CanvasParaTirar = canvas->get<Canvas>();
   controller->CanvasParaTirar->sortingOrder = look::kMenuBar;
-  addHud(canvas, shelf);
+  controller->avatar = controller->object()->add<AvatarPanel>();
+  addHud(canvas, *controller->avatar, shelf);
   shelf->pnlAguarde = addCover(canvas, "pnlAguarde");
   shelf->pnlAguarde->hide();
   addSideMenu(canvas, controller, shelf);
+  addAvatar(canvas, controller, shelf);
   addOfflineSigns(canvas, *shelf);
+  controller->avatar->loadInternet = shelf->loadInternet;
 }
 
 }  // namespace moxa

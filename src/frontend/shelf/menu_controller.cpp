@@ -16,6 +16,7 @@ void ControleMenu::onStart() {
   VerificaSom();
   if (!readLoginRecord()) return;
   run(watchMenus(keys::livroEscolhido.get()));
+  ColetaInfo();
 }
 
 bool ControleMenu::readLoginRecord() {
@@ -65,6 +66,7 @@ Sequence ControleMenu::vejaGravaDados() {
   uploading_ = true;
   while (std::exchange(uploadAgain_, false)) {
     for (const LessonKind kind : kLessonKinds) co_await uploadResults(shared<Aluno>().id, kind);
+    ColetaInfo();
   }
   uploading_ = false;
 }

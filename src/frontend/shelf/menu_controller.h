@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frontend/shelf/avatar_panel.h"
 
 namespace moxa {
 
@@ -16,11 +16,13 @@ class ControleMenu final : public Behaviour {
     int Unidade = 0;
   };
 
+  Ref<AvatarPanel> avatar;
   Ref<Object> Menu;
   Ref<Object> BtnBanSom;
   List<Ref<AudioSource>> AudiosParaParar;
   Ref<Canvas> CanvasParaTirar;
 
+  void ColetaInfo() { run(avatar->ColetaInfo(shared<Aluno>().id)); }
   void VerificaSom();
   void paraSom();
   static void Logout();

@@ -1,6 +1,7 @@
 #include "frontend/scenery.h"
 #include "frontend/scenes.h"
 #include "frontend/shelf/menu_bar.h"
+#include "kit/keyboard.h"
 
 namespace moxa {
 namespace {
@@ -71,6 +72,7 @@ void buildShelf(Scene& scene) {
   addScenery(canvas, *shelf);
   addBooks(canvas, shelf);
   addMenuBar(scene, controller, shelf);
+  addKeyboardCanvas(scene);
 
   shelf->PnlLoading = addLoadingPanel(scene);
   shelf->PnlLoading->cameraMenuLogado = camera;

@@ -1,0 +1,27 @@
+#include "activities/rombel_challenge/jigsaw_piece.h"
+
+namespace moxa {
+
+void JigsawPiece::onDrop(const Ref<Object>& target, const std::string& nomeObj, const std::string& nomeCol) {
+  if (nomeObj != nomeCol) return;
+  object()->position = target->position;
+  podeArrastar = false;
+  setEnabled(false);
+  placed();
+}
+
+void dragAndDrop_qz1_L3::onDrag(const Pointer& pointer) {
+  nudge(object(), pointer.delta);
+  if (!kScreenRect.contains(object()->worldRect())) nudge(object(), -pointer.delta);
+}
+
+void dragAndDrop_qz1_L3::onEndDrag(const Pointer& /*pointer*/) {
+  const bool fits = atualColisor && atualColisor->tag() == object()->tag();
+  object()->setWorldPosition(fits ? atualColisor->worldPosition() : posicaoInicial);
+  if (atualColisor) logDebug("{}", fits ? "ACERTOU" : "ERROU");
+  if (!fits) return;
+  setEnabled(false);
+  placed();
+}
+
+}  // namespace moxa

@@ -1,0 +1,138 @@
+#include "maps/kettlor/platformer.h"
+#include "maps/kettlor/stage.h"
+#include "playtest/kettlor_stages.h"
+#include "support/game_test.h"
+
+namespace moxa {
+namespace {
+
+class KettlorStages : public GameTest {
+ protected:
+  static Vec2 at(const std::string& name) { return Session::object(name)->worldPosition(); }
+  static bool bearIsAt(const std::string& name) { return glm::distance(at("Urso"), at(name)) < 0.1f; }
+  static void finishLessonsOf(int stage) {
+    for (const StageLesson& lesson : lessonsOfStage(stage)) lesson.markDone();
+  }
+  void hold(Key key, bool down = true) {
+    input().post(KeyInput{key, down});
+    app.step();
+  }
+};
+
+TEST_F(KettlorStages, TheBearCrossesAllThirteenAndComesBackThroughTheEntrances) {
+  open("advKtlFase1");
+  for (const int stage : numbers(kLastStage, 1)) finishLessonsOf(stage);
+  open("advKtlFase1");
+  for (const int stage : numbers(kLastStage - 1, 1)) {
+    ASSERT_TRUE(bearIsAt("posiInicio")) << stage;
+    ASSERT_TRUE(goThroughPortal(app)) << stage;
+  }
+  EXPECT_EQ(Session::textOf("Leveltxt"), "STAGE: 13");
+  finishBook(app);
+  EXPECT_THAT(scenes().names(), ElementsAre(kShelfScene));
+
+  open(mapOfChosenBook());
+  for (int stage = kLastStage; stage > 1; --stage) {
+    goThroughEntrance(app);
+    ASSERT_TRUE(bearIsAt("posiPortal")) << stage;
+  }
+}
+
+TEST_F(KettlorStages, APortalStaysShutUntilBothLessonsAreDone) {
+  for (const int stage : numbers(kLastStage - 1, 1)) {
+    open(kettlorStageScene(stage));
+    if (stage > 1) lessonsOfStage(stage)[stage / 2 % 2].markDone();
+    controleGeralAdvKettlor::reiniciaFase();
+    app.step();
+    EXPECT_FALSE(goThroughPortal(app)) << stage;
+  }
+}
+
+TEST_F(KettlorStages, AFallLeadsBackToTheStartOrToTheCheckpointOnceItIsPassed) {
+  open("advKtlFase4");
+  const auto runsIntoTheWater = [&] {
+    hold(Key::right);
+    app.waitUntil("a fall", [] { return at("Urso").y < -2.3f; });
+    hold(Key::right, false);
+    app.wait(1);
+  };
+  runsIntoTheWater();
+  EXPECT_TRUE(bearIsAt("posiInicio"));
+  runTo(app, at("Checkpoint").x + 2.5f);
+  runsIntoTheWater();
+  EXPECT_TRUE(bearIsAt("Checkpoint"));
+  app.tap("BT_Reinicia");
+  EXPECT_TRUE(bearIsAt("posiInicio"));
+}
+
+TEST_F(KettlorStages, TheSpaceBarJumpsOnlyFromTheGroundAndNotBeneathALesson) {
+  open("advKtlFase1");
+  app.wait(0.5f);
+  app.key(Key::space);
+  app.wait(0.4f);
+  EXPECT_GT(at("Urso").y, at("posiInicio").y + 1);
+  app.key(Key::space);
+  app.wait(0.65f);
+  EXPECT_TRUE(bearIsAt("posiInicio"));
+
+  stageCanvas([](const Ref<Object>&) {});
+  app.key(Key::space);
+  hold(Key::right);
+  app.wait(0.4f);
+  EXPECT_TRUE(bearIsAt("posiInicio"));
+}
+
+TEST_F(KettlorStages, MarkersWorkOnlyNearbyAndABadNumberMarksNothing) {
+  open("advKtlFase2");
+  find<principalAdventure>("Scripts")->chamaGameCha(1);
+  app.step();
+  EXPECT_TRUE(isOnMap());
+
+  const TextKey list = keys::kettlorCompletos(LessonKind::CHALLENGE);
+  for (const int number : {2, 0, 19}) {
+    keys::atvJogadaKtl().set(number);
+    principalAdventure::completouAtv("C");
+  }
+  EXPECT_EQ(list.get(), "N|S|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N");
+  EXPECT_THAT(app.takeErrors(), SizeIs(2));
+}
+
+TEST_F(KettlorStages, TheShortcutNeedsTheStaffsOwnDomain) {
+  logInDemoPupil();
+  const auto hasShortcut = [&](const std::string& domain, const std::string& address) {
+    app.nextSettings().staffDomain = domain;
+    keys::email.set(address);
+    open("advKtlFase1");
+    return static_cast<bool>(find("pirata"));
+  };
+  EXPECT_FALSE(hasShortcut("", "ana@"));
+  for (const char* address : {"staff.test@mail.test", "ana@staff.test.evil.test", "ana@notstaff.test", "staff.test"}) {
+    EXPECT_FALSE(hasShortcut("staff.test", address)) << address;
+  }
+  ASSERT_TRUE(hasShortcut("staff.test", "Ana@Staff.test"));
+  app.tap("pirata");
+  EXPECT_TRUE(bearIsAt("POSI_ATIVIDADES"));
+  EXPECT_TRUE(goThroughPortal(app));
+}
+
+TEST_F(KettlorStages, AFloatingPlayerDriftsIntoARestartZone) {
+  openBook(app, bookOf(Series::kettlor));
+  stage([](Scene& scene) {
+    const Ref<Object> player = scene.add("Floater", {}, {1, 1});
+    player->setTag(kPlayerTag);
+    player->add<BoxCollider>();
+    player->add<RigidBody>()->gravityScale = 0;
+    player->add<FloatingPlayer2DController>();
+    const Ref<Object> zone = scene.add("Zone", {0, 6}, {1, 1});
+    addTrigger(zone);
+    zone->add<ReiniciaCena>();
+  });
+  input().setButton("Boost", true);
+  hold(Key::up);
+  app.wait(0.5f);
+  EXPECT_NEAR(find<RigidBody>("Floater")->velocity.y, 5, 0.3);
+  app.waitForScene(kShelfScene, 1);
+}
+
+}  // namespace
+}  // namespace moxa
