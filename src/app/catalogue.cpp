@@ -16,6 +16,7 @@ void addLessons(Catalogue& catalogue, const Course& course) {
   addKettlorChallenges(games);
   addRombelChallenges(games);
   addNumberedGames(games);
+  addPellowGames(games);
 
   for (const Lesson& lesson : course.lessons()) {
     const auto game = games.find(lesson.game);

@@ -72,8 +72,8 @@ void addPlantsAndFinds(Scene& scene, const Tone& tone) {
     const float x = -2 + i * 2.45f;
     if (isKeptClear(x)) continue;
     const float sway = std::sin(i * 2.4f);
-    const Ref<Object> plant =
-        addProp(scene.root(), "Plant", inTurn(tone.plants, i), groundAt(x) + Vec2{0, 0.35f}, 1.7f + 0.4f * sway, plants);
+    const Ref<Object> plant = addProp(scene.root(), "Plant", inTurn(tone.plants, i), groundAt(x) + Vec2{0, 0.35f},
+                                      1.7f + 0.4f * sway, plants);
     if (i % 2 == 0) continue;
     const Ref<Object> thing = addProp(scene.root(), "Find", inTurn(tone.finds, i / 2),
                                       groundAt(x) + Vec2{0.6f, 0.3f * sway - 1.5f}, 0.75f, plants);

@@ -71,7 +71,10 @@ Ref<Object> addBomb(Scene& scene, const Ref<caranguejoZX>& crab) {
   const Ref<Object> mine = addProp(bomb, "Mine", "pellow/bomb", {}, 3);
   addOneShot(bomb, "podeSubir",
              {.length = 3,
-              .pose = [mine](float t) { mine->position = {0.3f * std::sin(9 * t), 8 * t * t - 0.4f}; },
+              .pose =
+                  [mine](float t) {
+                    mine->position = {0.3f * std::sin(9 * t), 8 * t * t - 0.4f};
+                  },
               .events = {{3, [crab] { crab->removeBomba(); }}}});
   return bomb;
 }
