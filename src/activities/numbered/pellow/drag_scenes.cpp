@@ -10,6 +10,7 @@ namespace moxa {
 namespace {
 
 constexpr Color kShadow = kBlack.withAlpha(0.5f);
+constexpr BoxStyle kSpot{kWhite.withAlpha(0.65f), look::kRound, 4, kWhite};
 const std::string kMatchShadows = "Drag the picture to its shadow.";
 
 Ref<Object> asTarget(Ref<Object> object, int id) {
@@ -74,7 +75,6 @@ void buildJigsaw(Scene& scene, const Lesson& lesson) {
 }
 
 void buildFigure(Scene& scene, const Lesson& lesson) {
-  constexpr BoxStyle kSpot{kWhite.withAlpha(0.4f), look::kRound, 4, kWhite};
   const PellowScene frame{scene, lesson};
   const auto game = frame.addGame<Game2CHA_Principal>(lesson);
   const List<Word>& words = lesson.needWords(game->goal);
@@ -97,8 +97,8 @@ void buildShadows(Scene& scene, const Lesson& lesson) {
   List<Ref<Image>> shown;
   for (const int i : numbers(words.count())) {
     const Vec2 at{(i - 2) * 225, i % 2 == 0 ? -215 : -140};
-    const Ref<Object> target = asTarget(frame.playArea()->addChild("", at, Vec2{200}), i);
-    shown.push_back(addTinted(target, words[i].picture(), 200, kShadow));
+    const Ref<Object> target = asTarget(addBox(frame.playArea(), "", kSpot, at, Vec2{215}), i);
+    shown.push_back(addTinted(target, words[i].picture(), 165, kShadow));
   }
   addWordPieces(frame, game, words, shown, gridPlaces(words.count(), words.count(), Vec2{195}, {0, 120}));
   frame.addInstruction(kMatchShadows);

@@ -73,6 +73,7 @@ void buildShapes(Scene& scene, const Lesson& lesson) {
   rng().shuffle(places);
   for (const int i : numbers(words.count())) {
     game->sons.push_back(words[i].clip());
+    game->pecasBaixo[i]->bringToFront();  // A shadow may lie on a shape that was placed before it.
     game->pecasCima.push_back(
         addImage(frame.playArea(), fmt::format("forma{}", i), words[i].picture(), places[i], Vec2{kSize}));
     onClick(game->pecasCima[i], [game, i] { game->testaAcerto(i); });
