@@ -158,7 +158,7 @@ TEST_F(Kills, LoseNoFinishedLessonAndLeaveNoneHalfRecorded) {
     const Marks marks = marksOf(app, lessons[i]);
     EXPECT_TRUE(marks.done && marks.reported == 1) << lessons[i].scene;
   }
-  fmt::print("{} kills, {} lessons finished\n", kKills, finished);
+  RecordProperty("lessons_finished", finished);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/render/renderer.h"
 #include "frontend/webservice/platform.h"
 #include "fuzz/mutator.h"
-#include "playtest/child.h"
 #include "playtest/routes.h"
 
 namespace moxa {
@@ -24,7 +23,8 @@ const std::map<std::string, std::string> kPayloads{
     {"configuracoes", "500"},
     {"=select_lista", "*Turma Abelha|101*Turma Coruja|102"},
     {"=ranking_", "1234|Alex Pereira|Escola|85|1|1*1235|Bia|Escola|70|2|2*"},
-    {"=pegaDados", "0,10,0,100,7,0,"}};
+    {"_Comp", "0,10,0,100,7,0,"},
+    {"REC_DIC_", "true|false|false|true|false"}};
 
 const List<std::string> kRequests{
     "login&usuario=aluno1&senha=moxa1234",
@@ -62,7 +62,7 @@ class Trials {
     if (queue.records() != expected) throw Failure{"the queue has lost a record"};
   }
 
-  /// From the log-in over the avatar and the rankings to the map, with half of the answers spoiled.
+  /// From the log-in over the avatar and the rankings to the map and the store, with half of the answers spoiled.
   void answers() {
     app_.switchDevice();
     app_.school().intercept([this](const std::string& request) { return spoiledReply(request); });
@@ -78,6 +78,8 @@ class Trials {
     }
     openScene(app_, "Sincronia");
     app_.waitForScene(mapOfChosenBook());
+    look(1);
+    openScene(app_, "DICTATION_47_SCORE");
     look(1);
   }
 
