@@ -37,6 +37,7 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.addScene(kShelfScene, buildShelf);
   catalogue.addScene("Modulos", buildModuleMenu);
   catalogue.addScene("Sincronia", buildSync);
+  catalogue.addScene("VideoPlayer", buildVideoLessons);
 
   catalogue.addScene(kRombelMapScene, buildRombelMap);
   catalogue.addScene(kPellowMapScene, buildPellowMap);

@@ -12,6 +12,7 @@ void buildRankings(const Ref<Object>& root);
 void buildShelf(Scene& scene);
 void buildModuleMenu(Scene& scene);
 void buildSync(Scene& scene);
+void buildVideoLessons(Scene& scene);
 void buildLoadingScreen(const Ref<Object>& screen);
 
 }  // namespace moxa

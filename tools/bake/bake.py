@@ -12,6 +12,7 @@ import films
 import sounds
 from jobs import BakeError, Job, Oven, digest, write_if_changed
 from pictures import Gallery
+from video_lessons import VideoLessons
 
 FONTS = {
     "regular.ttf": "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
@@ -60,6 +61,8 @@ def bake(content, build):
     speech = {f"sounds/{path}.ogg": words for path, words in wanted["speech"].items()}
     packaged = films.packaged(content)
     lines = [line for film in packaged.values() for line in films.lines_of(film)]
+    videos = VideoLessons(content)
+    lines += videos.lines()
     narrator = sounds.Narrator(oven.folder, speech, lines)
 
     pictures = oven.bake("pictures", picture_jobs(gallery, wanted["picture"]))
@@ -67,6 +70,7 @@ def bake(content, build):
     clips |= oven.bake("effects and tunes", sounds.effect_jobs(content) + sounds.tune_jobs(content))
     studio = films.Studio(gallery, narrator, oven.folder)
     oven.bake("films", [studio.job(*film) for film in packaged.items()])
+    oven.bake("video lessons", videos.jobs(studio))
     copies = [copy_job(source, f"fonts/{name}") for name, source in FONTS.items()]
     for folder in READ_AT_RUN_TIME:
         copies += [copy_job(file, f"content/{file.relative_to(content)}") for file in (content / folder).rglob("*.yaml")]
