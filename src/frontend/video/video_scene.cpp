@@ -8,8 +8,8 @@
 namespace moxa {
 namespace {
 
-constexpr Vec2 kListWindow{980, 580};
-constexpr float kListZoom = 1.6f;  ///< Makes the list's rows as high as a child's finger needs.
+constexpr Vec2 kListWindow{980, 572};  ///< Just holds an open lesson.
+constexpr float kListZoom = 1.6f;      ///< Makes the list's rows as high as a child's finger needs.
 constexpr std::array kRowColors{look::purple, look::green, look::orange, look::blue, look::red};
 
 /// Makes the object an `item`, with a screen that shows a camera until the thumbnail has come.
