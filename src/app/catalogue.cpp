@@ -38,6 +38,7 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.addScene("player", buildBookAudio);
   catalogue.addScene("Modulos", buildModuleMenu);
   catalogue.addScene("Sincronia", buildSync);
+  catalogue.addScene("VideoPlayer", buildVideoLessons);
 
   catalogue.addScene(kRombelMapScene, buildRombelMap);
   catalogue.addScene(kPellowMapScene, buildPellowMap);

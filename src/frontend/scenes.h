@@ -13,6 +13,7 @@ void buildShelf(Scene& scene);
 void buildBookAudio(Scene& scene);
 void buildModuleMenu(Scene& scene);
 void buildSync(Scene& scene);
+void buildVideoLessons(Scene& scene);
 void buildLoadingScreen(const Ref<Object>& screen);
 
 }  // namespace moxa

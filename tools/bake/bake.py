@@ -13,6 +13,7 @@ import films
 import sounds
 from jobs import BakeError, Job, Oven, digest, write_if_changed
 from pictures import Gallery
+from video_lessons import VideoLessons
 
 FONTS = {
     "regular.ttf": "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
@@ -63,6 +64,8 @@ def bake(content, build):
     packaged = films.packaged(content)
     lines = [line for film in packaged.values() for line in films.lines_of(film)]
     lines += [line for track in tracks.values() for line in track]
+    videos = VideoLessons(content)
+    lines += videos.lines()
     narrator = sounds.Narrator(oven.folder, speech, lines)
 
     pictures = oven.bake("pictures", picture_jobs(gallery, wanted["picture"]))
@@ -71,6 +74,7 @@ def bake(content, build):
     oven.bake("book audio", [book_audio.job(narrator, *track) for track in tracks.items()])
     studio = films.Studio(gallery, narrator, oven.folder)
     oven.bake("films", [studio.job(*film) for film in packaged.items()])
+    oven.bake("video lessons", videos.jobs(studio))
     copies = [copy_job(source, f"fonts/{name}") for name, source in FONTS.items()]
     for folder in READ_AT_RUN_TIME:
         copies += [copy_job(file, f"content/{file.relative_to(content)}") for file in (content / folder).rglob("*.yaml")]
