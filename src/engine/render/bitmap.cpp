@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <glm/vec4.hpp>
 #include <memory>
 
@@ -12,13 +11,15 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::optional<Bitmap> fromSurface(SDL_Surface* loaded) {
-  const Surface original{loaded, SDL_FreeSurface};
-  if (!original) return std::nullopt;
-  const Surface converted{SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface};
-  if (!converted) return std::nullopt;
-  Bitmap bitmap{converted->w, converted->h};
-  bitmap.opaque = loaded->format->Amask == 0 && !loaded->format->palette;
-  std::memcpy(bitmap.pixels.data(), converted->pixels, bitmap.pixels.size() * sizeof(uint32_t));
+  const Surface source{loaded, SDL_FreeSurface};
+  if (!source) return std::nullopt;
+  Bitmap bitmap{source->w, source->h};
+  bitmap.opaque = source->format->Amask == 0 && !source->format->palette;
+  const Surface target{SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                          bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888),
+                       SDL_FreeSurface};
+  SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(source.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
   return bitmap;
 }
 

@@ -107,7 +107,9 @@ class Renderer::Target {
     // A film's frame is shown once: scaling it while it is copied is cheaper than filtering it first.
     if (source.pixels) return prepare(PictureShape{picture}, {}, 0, [&] { return *source.pixels; });
     return prepare(PictureShape{picture}, size, 0, [&] {
-      if (const auto bitmap = Bitmap::load(source.file)) return bitmap->resized(size.x, size.y);
+      if (auto bitmap = Bitmap::load(source.file)) {
+        return glm::ivec2{bitmap->width, bitmap->height} == size ? std::move(*bitmap) : bitmap->resized(size.x, size.y);
+      }
       if (unreadable_.insert(source.name).second) logError("the picture \"{}\" cannot be read", source.name);
       return Bitmap{};
     });
