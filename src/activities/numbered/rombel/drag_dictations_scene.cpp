@@ -12,6 +12,7 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kChoices = 3;
 constexpr Vec2 kPathStart{-535, kPlayCenter.y};
+constexpr Vec2 kFirstStone{-360, kPlayCenter.y};
 constexpr Vec2 kPathEnd{490, -30};
 
 Ref<Object> addStones(const Ref<Object>& parent, int round) {
@@ -22,8 +23,7 @@ Ref<Object> addStones(const Ref<Object>& parent, int round) {
   trail->color = look::sand;
   trail->points = {kPathStart};
   for (const int stone : numbers(Game6Dic::kStones)) {
-    const Vec2 at{stone * 160 - 360,
-                  kPlayCenter.y + 130 * std::sin((stone + 1) * (0.6f + 0.16f * round) + round * kPi)};
+    const Vec2 at = kFirstStone + Vec2{stone * 160, 130 * std::sin(stone * (0.9f + 0.2f * round) + round * kPi)};
     trail->points.push_back(at);
     addBox(path, "Stone", look::pill, at, {120, 120});
     // The gold on the stone, which the game makes opaque when the creature has passed.
@@ -57,7 +57,8 @@ void buildPaths(Scene& scene, const Lesson& lesson) {
   drag->EventoSoltar += [game](auto left) { game->ChamaTestaAcerto(left); };
   drag->EventoTocarSom += [game] { game->ChamaTocaSom(); };
   frame.addListenButton([game] { game->ChamaTocaSom(); });
-  addFirstHint(frame, game->bicho->position, game->destino->position);
+  // Not straight to the goal: that way wins nothing.
+  addFirstHint(frame, kPathStart, kFirstStone);
 }
 
 std::string nameFor(const Word& word) { return "figura-" + word.id; }

@@ -205,7 +205,7 @@ void buildTidyRoom(Scene& scene, const Lesson& lesson) {
       }
       drag->setEnabled(false);
       thing->get<TapEvents>()->setEnabled(false);
-      thing->position = place->position + Vec2{0, 30};
+      thing->position = place->position - Vec2{0, 10};
       thing->rotation = 0;
       showRight(place);
       game->testaAcerto();
