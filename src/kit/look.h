@@ -24,8 +24,8 @@ inline constexpr BoxStyle card{cream, 28, 7, kWhite, 7, shadow};
 inline constexpr BoxStyle panel{cream, 40, 9, kWhite, 10, shadow};
 inline constexpr BoxStyle pill{cream, kRound, 6, kWhite, 6, shadow};
 inline constexpr BoxStyle field{kWhite, 20, 3, sand};
-/// A place where a piece belongs.
-inline constexpr BoxStyle slot{kWhite.withAlpha(0.45f), 28, 5, kWhite};
+/// A place where a piece belongs: a hollow, opaque so that it stands out on any backdrop.
+inline constexpr BoxStyle slot{Color::hex(0xf1e8d3), 28, 7, kWhite};
 
 constexpr BoxStyle cardIn(Color border) {
   return {cream, card.radius, card.borderWidth, border, card.lipDepth, shadow};

@@ -4,6 +4,7 @@
 #include "activities/rombel_challenge/jigsaw_piece.h"
 #include "activities/rombel_challenge/picture_games.h"
 #include "activities/rombel_challenge/picture_lessons.h"
+#include "activities/rombel_challenge/picture_quiz.h"
 #include "activities/rombel_challenge/sound_match.h"
 #include "activities/rombel_challenge/written_quiz.h"
 #include "support/game_test.h"
@@ -175,6 +176,24 @@ TEST_F(Challenges, TheWrittenQuizAllowsTwoRepeatsAndEndsAtTheThirdMiss) {
   app.wait(5);
   EXPECT_EQ(quiz->pontos, 5);
   EXPECT_THAT(Child::reachable("Answer"), IsEmpty());
+}
+
+TEST_F(Challenges, TheSmallScriptsTitleStartAndCloseAScene) {
+  stageCanvas([&](Ref<Object> canvas) {
+    addText(canvas, "titulo-licao", "", {0, 300}, {400, 80}, 40);
+    canvas->add<LicaoPrincipal>()->TituloLicao = "Lição 2";
+    const Ref<Object> close = criaBotao::novoBotao(canvas, {200, 100}, 40, look::ink, "Close");
+    onClick(close, fecharQZ3::fechar);
+    const auto starter = canvas->add<qz2_cha7>();
+    starter->fundoEspera = addCover(canvas, "Cover");
+    starter->btStart = addSoundButton(canvas, "btStart", {300, 0}, 100);
+    onClick(starter->btStart, [starter] { starter->ComecaJogo(); });
+  });
+  keys::CenaChamada.set("Stage");
+  EXPECT_EQ(find<Text>("titulo-licao")->text, "LIÇÃO 2");
+  app.tap("btStart");
+  app.tap("Close");
+  EXPECT_THAT(scenes().names(), IsEmpty());
 }
 
 TEST_F(Challenges, ThePieceThatGoesByTagStaysOnScreenAndOnlyOnItsOwnPlace) {

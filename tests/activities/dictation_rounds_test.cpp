@@ -1,3 +1,4 @@
+#include "activities/rombel_dictation/round_engine.h"
 #include "core/shared_state.h"
 #include "support/game_test.h"
 
@@ -58,6 +59,17 @@ TEST_F(Rounds, ATwoPartLessonGoesOnInItsSecondScene) {
   EXPECT_EQ(keys::CenaChamada.get(), "DICTATION_47_5B");
   EXPECT_EQ(scenes().count(), 2);
   EXPECT_TRUE(Session::isReachable(find("btnInicio")));
+}
+
+TEST_F(Rounds, ASceneMayCaptionItsRepeatButtonAndShowPicturesAtTheirOwnSize) {
+  open("DICTATION_47_3");
+  const auto game = find<DictationRounds>("controle");
+  game->textoRepetirBT = TextoBT_Repetir::Repetir;
+  game->alternativa_tamanho_real = true;
+  app.tap("btnInicio");
+  EXPECT_EQ(find<Text>("textoBTRepetir")->text, "Repetir");
+  const auto image = find("alternativa0")->firstInside<Image>();
+  EXPECT_EQ(image->object()->size, image->picture.size());
 }
 
 using Prizes = GameTest;

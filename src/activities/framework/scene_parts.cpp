@@ -43,7 +43,12 @@ void addHeading(const LessonScene& frame, const Lesson& lesson, int total, std::
   title->object()->add<Script>()->everyFrame += [title] {
     if (find("StartWindow")) return;
     for (const Voice& voice : mixer().voices()) {
-      if (!voice.clip.words.empty()) title->text = voice.clip.words;
+      const std::string& words = voice.clip.words;
+      if (words.empty()) continue;
+      // A sentence that is said in two clips is shown whole.
+      const bool goesOn = std::islower(static_cast<unsigned char>(words[0])) && words.ends_with('.');
+      if (!goesOn) title->text = words;
+      if (!title->text.ends_with(words)) title->text += " " + words;
     }
   };
   frame.addProgress(total, std::move(done));

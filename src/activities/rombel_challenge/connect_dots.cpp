@@ -26,7 +26,7 @@ void ConnectTheDots::ligaPonto(const Ref<Object>& clicado) {
   if (!primeiroPonto || pontosCima.contains(primeiroPonto) == isTop) return select(clicado);
   const Ref<Object> first = primeiroPonto;
   select({});
-  isTop ? testaAcerto(clicado, first) : testaAcerto(first, clicado);
+  testaAcerto(first, clicado);
 }
 
 void ConnectTheDots::select(const Ref<Object>& dot) {
@@ -35,18 +35,19 @@ void ConnectTheDots::select(const Ref<Object>& dot) {
   if (dot) dot->child("Selected")->show();
 }
 
-void ConnectTheDots::testaAcerto(const Ref<Object>& top, const Ref<Object>& bottom) {
+void ConnectTheDots::testaAcerto(const Ref<Object>& first, const Ref<Object>& second) {
+  const auto [top, bottom] = pontosCima.contains(first) ? std::pair{first, second} : std::pair{second, first};
   const int pair = pontosCima.indexOf(top);
   if (pair != pontosBaixo.indexOf(bottom) || !isItsTurn(pair)) {
     run(tocaSom(acErro));
-    showWrong(bottom);
-    return after(2, [line = instanciaLinha(top, bottom, kWrongLine)] { line->destroy(); });
+    showWrong(second);
+    return after(2, [line = instanciaLinha(first, second, kWrongLine)] { line->destroy(); });
   }
   run(tocaSom(acAcerto));
-  showRight(bottom);
+  showRight(second);
   top->get<Button>()->interactable = bottom->get<Button>()->interactable = false;
   ++contaAcertos;
-  joined(pair);
+  joined(first, second);
 }
 
 Ref<Object> ConnectTheDots::instanciaLinha(const Ref<Object>& from, const Ref<Object>& to, Color color) const {
@@ -65,8 +66,8 @@ void TwoPartDots::randomizaImagens() {
   for (const int i : numbers(kPairs)) pontosBaixo[i]->position.x = imagensBaixo[i]->position.x;
 }
 
-void TwoPartDots::joined(int pair) {
-  guardaLinhas.push_back(instanciaLinha(pontosCima[pair], pontosBaixo[pair], corLinha));
+void TwoPartDots::joined(const Ref<Object>& first, const Ref<Object>& second) {
+  guardaLinhas.push_back(instanciaLinha(first, second, corLinha));
   if (contaAcertos == kPairs) after(2, [this] { carregaParte2(); });
   if (contaAcertos == 2 * kPairs) endAfter(acAcerto.length);
 }
@@ -90,8 +91,9 @@ void cha11::tocarSom() {
   run(hearBlocked(clip(wordPath(contaAcertos, parte))));
 }
 
-void cha11::joined(int pair) {
-  instanciaLinha(pontosCima[pair], pontosBaixo[pair], corLinha);
+void cha11::joined(const Ref<Object>& first, const Ref<Object>& second) {
+  const int pair = contaAcertos - 1;
+  instanciaLinha(first, second, corLinha);
   imgsCompletas[pair]->show();
   after(acAcerto.length, [this, pair] {
     imgsCompletas[pair]->hide();

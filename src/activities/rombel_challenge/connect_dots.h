@@ -21,7 +21,7 @@ class ConnectTheDots : public ChallengeGame {
 
  protected:
   virtual bool isItsTurn(int /*pair*/) const { return true; }
-  virtual void joined(int pair) = 0;
+  virtual void joined(const Ref<Object>& first, const Ref<Object>& second) = 0;
   Ref<Object> instanciaLinha(const Ref<Object>& from, const Ref<Object>& to, Color color) const;
   Sequence tocaSom(Clip sound);
 
@@ -30,7 +30,7 @@ class ConnectTheDots : public ChallengeGame {
 
  private:
   void select(const Ref<Object>& dot);
-  void testaAcerto(const Ref<Object>& top, const Ref<Object>& bottom);
+  void testaAcerto(const Ref<Object>& first, const Ref<Object>& second);
 
   Ref<Object> primeiroPonto;
   bool estaTocando = false;
@@ -46,7 +46,7 @@ class TwoPartDots : public ConnectTheDots {
   void onStart() override { randomizaImagens(); }
 
  private:
-  void joined(int pair) override;
+  void joined(const Ref<Object>& first, const Ref<Object>& second) override;
   void randomizaImagens();
   void carregaParte2();
 
@@ -78,7 +78,7 @@ class cha11 final : public ConnectTheDots {
  private:
   void begin() override { tocarSom(); }
   bool isItsTurn(int pair) const override { return pair == contaAcertos; }
-  void joined(int pair) override;
+  void joined(const Ref<Object>& first, const Ref<Object>& second) override;
 };
 
 }  // namespace moxa

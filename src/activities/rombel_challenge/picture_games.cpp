@@ -31,6 +31,7 @@ void PictureGame::begin() {
   panelDidatico->arrange();
   panelDidatico->setEnabled(false);
   dealPictures();
+  if (BTRepetir && textoRepetirBT) addRepeatCaption(BTRepetir, *textoRepetirBT);
   sortNumRodadas = numbers(totalRodadas, 1);
   if (randomizarRodadas) Randomizar::randomizaNumero(sortNumRodadas);
   proximarodada(false);
@@ -50,6 +51,7 @@ void PictureGame::proximarodada(bool repetindoRodada) {
   prepareRound(repetindoRodada);
   if (frasePerguntaText) frasePerguntaText->text = frase_pergunta.empty() ? "" : frase_pergunta[round()];
   if (imagemExercicio) imagemExercicio->picture = picture(picturePath(fmt::format("{}_{}", nomeGame, round())));
+  if (imagemExercicio && tamanhoReal) imagemExercicio->setNativeSize();
   repetirSom();
 }
 
@@ -102,6 +104,10 @@ void didatico_2::feedbackEnded() {
   for (const auto& border : {bordaCerto, bordaErrado}) {
     if (border) border->hide();
   }
+}
+
+void didatico1::onStart() {
+  if (const Ref<Object> fundo = find("fundo")) fundo->get<Image>()->picture = picture("Imagens/background");
 }
 
 void didatico1::fimJogo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/framework/hand_over.h"
+#include "activities/framework/repeat_caption.h"
 #include "core/keys.h"
 
 namespace moxa {
@@ -27,9 +28,11 @@ class PictureGame : public ChallengeGame {
   List<std::string> frase_pergunta;  ///< By round number, so entry 0 is never shown. Empty for no texts.
   Ref<Text> frasePerguntaText;
   Ref<Image> imagemExercicio;  ///< Empty where the rounds have no picture of their own.
+  bool tamanhoReal = false;    ///< That picture is shown at its own size.
   Ref<LayoutGroup> panelDidatico;
   Vec2 tamanhoAlternativas{600, 90};
   Ref<Button> BTRepetir;
+  std::optional<TextoBT_Repetir> textoRepetirBT;  ///< Empty for a button without a caption.
 
   std::string picturePath(const std::string& name) const {
     return fmt::format("Imagens/QZ3/Challenge/{}/{}", nomeGame, name);
@@ -81,6 +84,8 @@ class didatico_2 : public PictureGame {
 class didatico1 final : public didatico_2 {
  public:
   int pontos = 0;
+
+  void onStart() override;
 
  private:
   void fimJogo() override;

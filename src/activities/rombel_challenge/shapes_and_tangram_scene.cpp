@@ -10,7 +10,7 @@ namespace {
 using Rules = qz2_cha_ScriptPrincipal_g3;
 
 constexpr float kUnit = 82;  // The side of the tangram's square.
-constexpr Vec2 kBoardCenter{-280, -55};
+constexpr Vec2 kBoardCenter{-340, -55};
 constexpr float kSmallestPiece = 88;
 
 void addShapes(const LessonScene& frame, const Lesson& lesson, const Ref<Rules>& game) {
@@ -72,7 +72,7 @@ void addTangram(const Entry& figure, const Ref<Rules>& game) {
   const List<Color> colors{look::blue, look::orange, look::green,         look::purple,
                            look::gold, look::red,    Color::hex(0xf27fb4)};
   // For two large triangles, the middle one, the parallelogram, the square and two small triangles.
-  const List<Vec2> tray{{160, 105}, {430, 105}, {125, -105}, {320, -105}, {500, -105}, {200, -265}, {400, -265}};
+  const List<Vec2> tray{{150, 82}, {450, 82}, {120, -118}, {310, -118}, {500, -118}, {210, -252}, {410, -252}};
   const int index = game->rodadasTangram.count();
   const Word& animal = course().wordOf(figure["animal"]);
   auto& round = game->rodadasTangram.emplace_back();
@@ -80,7 +80,9 @@ void addTangram(const Entry& figure, const Ref<Rules>& game) {
   round.rodada = game->jogoTangram->addChild(fmt::format("tangram{}", index));
   round.rodada->setShown(index == 0);
   round.jogo = round.rodada->addChild("jogo", kBoardCenter);
-  addImage(addBox(round.jogo, "Board", look::panel, {}, {540, 540}), "Model", animal.picture(), {-205, -205}, {96, 96});
+  addImage(addBox(round.jogo, "Board", look::panel, {}, {560, 560}), "Model", animal.picture(), {-205, -205}, {96, 96});
+  addBox(round.jogo, "Tray", look::slot, Vec2{290, kBoardCenter.y} - kBoardCenter, {640, 560});
+  round.jogo->add<Script>()->started += [game, line = speech(animal.in("Make {the}!"))] { game->play(line); };
   round.animacao = addBox(round.rodada, kTangramAnimations[index], look::panel, kPlayCenter, {1000, 540});
   round.animacao->hide();
   addImage(round.animacao, "Animal", animal.picture(), {-370, -130}, {210, 210});
@@ -89,7 +91,7 @@ void addTangram(const Entry& figure, const Ref<Rules>& game) {
   const auto pieces = readPieces(figure);
   for (const int id : numbers(Rules::kPieces)) {
     const Color color = colors[id];
-    addTrigger(addPolygon(round.jogo, fmt::format("col{}", id), pieces[id], color.towards(kWhite, 0.75f), kWhite),
+    addTrigger(addPolygon(round.jogo, fmt::format("col{}", id), pieces[id], color.towards(kWhite, 0.72f), look::slate),
                {90, 90});
     addPolygon(alive, "Part", pieces[id], color, kWhite);
   }
@@ -102,6 +104,12 @@ void addTangram(const Entry& figure, const Ref<Rules>& game) {
     piece->add<JigsawPiece>()->placed += [game] {
       game->play(clip("Efeitos/snap"));
       game->terminaQuebraCabeca();
+    };
+  }
+  if (index == 0) {
+    const Ref<Object> hand = addPointingHand(round.jogo, tray[0] - kBoardCenter, round.jogo->child("col0")->position);
+    hand->add<Script>()->everyFrame += [hand] {
+      if (input().pointerWentDown()) hand->hide();
     };
   }
   addBox(alive, "Eye", {look::ink, look::kRound, 4, kWhite}, pieces.back()[0], {24, 24});
@@ -122,7 +130,6 @@ void build(Scene& scene, const Lesson& lesson) {
   game->jogoTangram = frame.playArea()->addChild("jogoTangram");
   game->jogoTangram->hide();
   for (const Entry& figure : course().table("tangrams").items()) addTangram(figure, game);
-  game->jogoTangram->add<Script>()->started += [game, line = speech("Now make the animals!")] { game->play(line); };
   addHeading(frame, lesson, Rules::kRounds + Rules::kTangrams, [game] { return game->partsDone(); });
 }
 

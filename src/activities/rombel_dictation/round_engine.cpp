@@ -22,6 +22,7 @@ void DictationRounds::iniciaJogo() {
   blocker->hide();
   telaJogo->show();
   if (BTRepetir) logDebug("TEM BOTÃO REPETIR");
+  if (BTRepetir && textoRepetirBT) addRepeatCaption(BTRepetir, *textoRepetirBT);
 
   sortNumRodadas = numbers(totalRodadas, 1);
   if (randomizarRodadas) Randomizar::randomizaNumero(sortNumRodadas);
@@ -39,6 +40,7 @@ void DictationRounds::proximarodada(bool repetindoRodada) {
   for (const int i : numbers(quantAlternativas)) {
     botoesAlternativas.push_back(find(fmt::format("alternativa{}", i)));
     if (!repetindoRodada) onClick(botoesAlternativas[i], [this, i] { testarAcerto(i); });
+    if (alternativa_tamanho_real) botoesAlternativas[i]->firstInside<Image>()->setNativeSize();
   }
   temSomFrase_pergunta ? run(askQuestion()) : setInteractable(true);
 }

@@ -2,6 +2,7 @@
 
 #include "activities/framework/game.h"
 #include "activities/framework/recorder.h"
+#include "activities/framework/repeat_caption.h"
 
 namespace moxa {
 
@@ -21,7 +22,9 @@ class DictationRounds : public LessonGame {
   bool temSomAcertoAposSomFrase = false;  ///< The right sound follows the answer sentence.
   List<std::string> frase_pergunta;       ///< By round number, so entry 0 is never shown. Empty for no texts.
   Ref<Text> frasePerguntaText;
-  Ref<Button> BTRepetir;  ///< Empty for a lesson without one.
+  Ref<Button> BTRepetir;                          ///< Empty for a lesson without one.
+  std::optional<TextoBT_Repetir> textoRepetirBT;  ///< Empty for a button without a caption.
+  bool alternativa_tamanho_real = false;          ///< The answers' pictures are shown at their own size.
   Ref<Object> comeco;
   Ref<Object> aniAcertoOBJ;
   Ref<Object> animacaoBau;

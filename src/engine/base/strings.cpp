@@ -1,6 +1,7 @@
 #include "engine/base/strings.h"
 
 #include <charconv>
+#include <utility>
 
 namespace moxa {
 
@@ -47,8 +48,10 @@ bool isAllDigits(std::string_view text) {
 }
 
 std::string toUpper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  // In UTF-8, the accented letters from à to þ lie as far from their capitals as a does from A. Among them is ÷.
+  for (char previous = 0; char& c : text) {
+    const bool isAccented = std::exchange(previous, c) == '\xc3' && c >= '\xa0' && c <= '\xbe' && c != '\xb7';
+    if (isAccented || (c >= 'a' && c <= 'z')) c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
 }

@@ -16,8 +16,9 @@ bool contains(std::string_view text, std::string_view part);
 /// Empty unless the whole text, but for blanks around it, is a decimal number that fits an int.
 std::optional<int> parseInt(std::string_view text);
 bool isAllDigits(std::string_view text);
-/// These two change the letters A to Z only.
+/// Changes a to z and the accented letters of Portuguese and Spanish.
 std::string toUpper(std::string text);
+/// Changes A to Z only.
 std::string toLower(std::string text);
 /// The characters of a UTF-8 text, each as a text of its own.
 List<std::string> characters(std::string_view text);

@@ -11,19 +11,30 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kChoices = 3;
+constexpr Vec2 kPathStart{-535, kPlayCenter.y};
+constexpr Vec2 kFirstStone{-360, kPlayCenter.y};
+constexpr Vec2 kPathEnd{490, -30};
 
 Ref<Object> addStones(const Ref<Object>& parent, int round) {
   Ref<Object> path = parent->addChild(fmt::format("caminho{}", round));
   path->hide();
+  const Ref<Line> trail = path->add<Line>();
+  trail->width = 56;
+  trail->color = look::sand;
+  trail->points = {kPathStart};
   for (const int stone : numbers(Game6Dic::kStones)) {
-    const Vec2 at{stone * 160 - 360,
-                  kPlayCenter.y + 130 * std::sin((stone + 1) * (0.6f + 0.16f * round) + round * kPi)};
-    const Ref<Object> step = addBox(path, fmt::format("trecho{}", stone + 1), look::button(look::gold), at, {112, 112});
-    addText(step, "Number", std::to_string(stone + 1), {}, {80, 80}, 56);
-    step->opacity = 0.55f;
+    const Vec2 at = kFirstStone + Vec2{stone * 160, 130 * std::sin(stone * (0.9f + 0.2f * round) + round * kPi)};
+    trail->points.push_back(at);
+    addBox(path, "Stone", look::pill, at, {120, 120});
+    // The gold on the stone, which the game makes opaque when the creature has passed.
+    const Ref<Object> step =
+        addBox(path, fmt::format("trecho{}", stone + 1), {look::gold, look::kRound}, at, {108, 108});
+    addText(path, "Number", std::to_string(stone + 1), at, {80, 80}, 56);
+    step->opacity = 0.15f;
     step->setTag("Colisor");
     addTrigger(step);
   }
+  trail->points.push_back(kPathEnd);
   return path;
 }
 
@@ -36,17 +47,18 @@ void buildPaths(Scene& scene, const Lesson& lesson) {
   for (const int k : numbers(kRounds)) {
     game->palavras.push_back({creatures[k].picture(), goals[k].picture(), lines[k], addStones(frame.playArea(), k)});
   }
-  game->destino = addImage(frame.playArea(), "destino", {}, {490, -30}, {150, 150});
+  game->destino = addImage(frame.playArea(), "destino", {}, kPathEnd, {150, 150});
   game->destino->setTag("Colisor");
   addTrigger(game->destino);
-  game->bicho = addImage(frame.playArea(), "bicho", {}, {-535, kPlayCenter.y}, {250, 250});
+  game->bicho = addImage(frame.playArea(), "bicho", {}, kPathStart, {250, 250});
   addTrigger(game->bicho, {100, 100});
   game->bicho->scale = game->destino->scale = {};
   const Ref<DragAndDropGame6Dic> drag = game->bicho->add<DragAndDropGame6Dic>();
   drag->EventoSoltar += [game](auto left) { game->ChamaTestaAcerto(left); };
   drag->EventoTocarSom += [game] { game->ChamaTocaSom(); };
   frame.addListenButton([game] { game->ChamaTocaSom(); });
-  addFirstHint(frame, game->bicho->position, game->destino->position);
+  // Not straight to the goal: that way wins nothing.
+  addFirstHint(frame, kPathStart, kFirstStone);
 }
 
 std::string nameFor(const Word& word) { return "figura-" + word.id; }

@@ -3,7 +3,7 @@
 // Keys: `say` is optional, with a line for each word. Besides:
 //   Game1Cha   sets: a sentence for each two words, in place of `say`
 //   Game2Cha   finale
-//   Game4Cha   places: where each word belongs; finale
+//   Game4Cha   places: where each word belongs; hung: the one of them that is on the wall; finale
 //   Game5Cha   takers: two words; `say` is a frame that the taker's name follows
 //   Game6Cha   bag
 
@@ -182,7 +182,8 @@ void buildTidyRoom(Scene& scene, const Lesson& lesson) {
   const List<Word> furniture = needWords(lesson.entry["places"], things.count());
   const List<Clip> lines = linesOf(lesson);
   const auto game = addNumberedGame<Game4Cha>(frame, lesson, things.count());
-  const auto spots = gridPlaces(4, 4, {290, 0}, {0, -30});
+  auto spots = gridPlaces(4, 4, {290, 0}, {0, -20});
+  if (lesson.entry.has("hung")) spots[furniture.indexOf(course().wordOf(lesson.entry["hung"]))].y += 110;
   auto mess = gridPlaces(4, 4, {230, 0}, {0, -265});
   rng().shuffle(mess);
   List<Ref<Object>> places;
@@ -204,7 +205,7 @@ void buildTidyRoom(Scene& scene, const Lesson& lesson) {
       }
       drag->setEnabled(false);
       thing->get<TapEvents>()->setEnabled(false);
-      thing->position = place->position + Vec2{0, 30};
+      thing->position = place->position - Vec2{0, 10};
       thing->rotation = 0;
       showRight(place);
       game->testaAcerto();

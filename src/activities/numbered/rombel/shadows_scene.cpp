@@ -14,6 +14,7 @@ Rows addRows(const LessonScene& frame, const List<Word>& words, const std::strin
   const auto starts =
       gridPlaces(words.count(), words.count(), {std::min(side + 16, 960.f / words.count()), 0}, {0, -190});
   rng().shuffle(spots);
+  frame.blocker()->add<Box>(BoxStyle{kWhite.withAlpha(0.1f)});
   Rows rows;
   for (const int id : numbers(words.count())) {
     const Ref<Object> shadow = addBox(frame.playArea(), std::to_string(id), look::slot, spots[id], Vec2{side});

@@ -54,18 +54,18 @@ void buildPanels(Scene& scene, const Lesson& lesson) {
 }
 
 void buildBubbles(Scene& scene, const Lesson& lesson) {
-  constexpr BoxStyle kBubble{kWhite.withAlpha(0.8f), look::kRound, 4, kWhite};
+  constexpr BoxStyle kBubble{kWhite.withAlpha(0.88f), look::kRound, 5, look::blue.towards(kWhite, 0.45f)};
   const LessonScene frame{scene, lesson};
   const List<Word>& words = lesson.needWords(Game4Dic::kWords);
   const Ref<Game4Dic> game = addNumberedGame<Game4Dic>(frame, lesson, 2 * words.count());
   const List<Clip> lines = linesOf(lesson);
-  const Ref<Object> sky = frame.playArea()->addChild("Sky", {-60, -125});
+  const Ref<Object> sky = frame.playArea()->addChild("Sky", {-66, -140});
   addTrigger(sky->addChild("Floor", {0, -280}, {kScreen.x, 100}));
   for (const int id : numbers(2 * words.count())) {
     // Neighbours fall half a screen apart, so the bubbles can be wider than their lanes.
     const Vec2 at{(id - 4.5f) * 106, 280 - id % 2 * 235 - id * 37 % 60};
-    const Ref<Object> bubble = addBox(sky, fmt::format("resposta{}", id), kBubble, at, {140, 140});
-    addImage(bubble, "Picture", words[id % words.count()].picture(), {}, {100, 100});
+    const Ref<Object> bubble = addBox(sky, fmt::format("resposta{}", id), kBubble, at, {180, 180});
+    addImage(bubble, "Picture", words[id % words.count()].picture(), {}, {128, 128});
     bubble->add<CircleCollider>(50);
     bubble->add<RigidBody>()->drag = 2;
     bubble->add<Game4Anima>();
@@ -110,6 +110,7 @@ void buildSides(Scene& scene, const Lesson& lesson) {
   const Ref<Game5Dic> game = addNumberedGame<Game5Dic>(frame, lesson, lesson.words.count());
   game->apoio = readPairs(lesson);
   const auto cards = addTwoCards(frame, [game](int id) { game->checa(id); });
+  frame.blocker()->add<Box>(BoxStyle{Color{0, 0, 0, 0.1f}});
   game->A = cards[0];
   game->B = cards[1];
   frame.addListenButton([game] { game->ChamaTocaSom(); });
