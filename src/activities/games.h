@@ -9,6 +9,7 @@ namespace moxa {
 /// What builds the scene of each `game` that a lesson can name.
 using Games = std::map<std::string, std::function<void(Scene&, const Lesson&)>>;
 
+void addQuestionLessons(Games& games);
 void addRombelDictations(Games& games);
 void addKettlorDictations(Games& games);
 void addKettlorChallenges(Games& games);

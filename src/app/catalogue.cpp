@@ -11,6 +11,7 @@ namespace {
 
 void addLessons(Catalogue& catalogue, const Course& course) {
   Games games;
+  addQuestionLessons(games);
   addRombelDictations(games);
   addKettlorDictations(games);
   addKettlorChallenges(games);

@@ -111,6 +111,26 @@ inline TextKey reward(int book, int number) {
   return {fmt::format("{}recompensa{}{}", studentBookPrefix(), number, rombelSuffix(book))};
 }
 
+// Purses and the reward store.
+inline IntKey purse(const std::string& sigla, bool banknotes) {
+  return {studentBookPrefix() + sigla + (banknotes ? "_premiacao_dinheiro" : "_premiacao_moeda")};
+}
+inline TextKey objsComprados(const std::string& sigla) { return {studentBookPrefix() + sigla + "_objsComprados"}; }
+/// The platform keeps the list of purchases under this name.
+inline std::string purchaseRecord(const std::string& lesson) {
+  return fmt::format("REC_DIC_{}_{}_{}", CodAluno.get(), livroEscolhido.get(), lesson);
+}
+
+// The stickers of Rombel 3. They belong to the device.
+inline const TextKey EhBonus{"EhBonus"};
+inline const IntKey chosenBonus{"GG_qz3bonus"};
+inline TextKey dictationPlayed(int lesson) { return {fmt::format("didaticosJogadosQZ3{}", lesson)}; }
+inline TextKey bonusTaken(int sticker) { return {fmt::format("didaticosJogadosQZ3_bonus{}", sticker)}; }
+
+// Question-and-answer lessons.
+inline const TextKey PontosGuardados{"PontosGuardados"};
+inline IntKey activityScore(const std::string& scene) { return {CodAluno.get() + scene + "_Pontuacao"}; }
+
 // Within a lesson.
 inline const IntKey FimDrag{"FimDrag"};
 

@@ -1,5 +1,6 @@
 #include "activities/framework/lesson_scene.h"
 
+#include "activities/framework/rewards/store.h"
 #include "maps/activity_close.h"
 
 namespace moxa {
@@ -9,6 +10,10 @@ LessonScene::LessonScene(Scene& scene, const Lesson& lesson) : LessonFrame(scene
   recorder->Game = lesson.number;
   recorder->tipoGame = lesson.kind;
   recorder->siglaLivro = siglaOf(lesson.book);
+  // A lesson in two parts pays for its last.
+  if (lesson.book.id == kRombel1 && !lesson.hasPartB) {
+    controller()->add<gravaPremiacao>()->dinheiro = lesson.kind == LessonKind::DICTATION;
+  }
 }
 
 }  // namespace moxa

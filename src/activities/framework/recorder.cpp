@@ -1,5 +1,7 @@
 #include "activities/framework/recorder.h"
 
+#include "activities/framework/questions/selection.h"
+
 namespace moxa {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr int kFullMarks = 100;
 void gravaDidaticos::onStart() {
   HoraIni = gameClock().local(kTimeFormat);
   keys::jogoSelecionado(siglaLivro).set(Game);
-  shared<LastVisit>() = {HoraIni, std::to_string(Game)};
+  shared<LastVisit>() = {Uteis::pegaHora(), std::to_string(Game)};
   keys::totalJogo.set(0);
 }
 

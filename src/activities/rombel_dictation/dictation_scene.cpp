@@ -1,37 +1,27 @@
 #include "activities/framework/lesson_scene.h"
-#include "activities/framework/scene_parts.h"
 #include "activities/games.h"
 #include "activities/rombel_dictation/first_book.h"
-#include "core/shuffle.h"
+#include "activities/rombel_dictation/round_layouts.h"
+#include "activities/rombel_dictation/third_book.h"
 
 // A lesson has a round for each of its words. Its own keys:
 //   ask       the question, a sentence frame
 //   answer    optional: the sentence that a right answer earns
 //   choices   optional: the pictures in a round, 2 to 4 (3)
+//   show      optional: how the choices look; round_layouts.cpp lists the ways (cards)
+//   details   for `show: counted`, `colored` and `table`: the numbers, colors or places that the words take in turn;
+//             the choices then differ in that, and a sentence frame has it as {detail}
 //   misses    for dic_didaticog12: the misses allowed
 
 namespace moxa {
 namespace {
-
-void addRound(const LessonScene& frame, int index, const List<Word>& choices) {
-  const float side = choices.count() < 4 ? 270 : 226;
-  const auto places = gridPlaces(choices.count(), choices.count(), Vec2{side * 1.13f}, {0, -10});
-  const Ref<Object> panel = frame.playArea()->addChild(fmt::format("rodada{}", index));
-  for (const int i : numbers(choices.count())) {
-    addCard(panel, fmt::format("alternativa{}", i), choices[i].picture(), places[i], Vec2{side})->add<Button>();
-  }
-  Randomizar::randomizaGO(panel->children());
-  panel->add<Script>()->enabled += [panel] {
-    for (const auto& card : panel->children()) popIn(card, (card->worldPosition().x / kScreen.x) * 0.25f);
-  };
-}
 
 Ref<Object> addRightAnswerAnimation(const LessonScene& frame) {
   Ref<Object> animation = frame.windows()->addChild("aniAcertoOBJ");
   animation->hide();
   animation->add<Script>()->enabled += [] {
     const Ref<Object> card = find("alternativa0");
-    card->get<Box>()->style = look::cardIn(look::green);
+    if (card->get<Box>()) card->get<Box>()->style.border = look::green;
     showRight(card);
   };
   return animation;
@@ -50,15 +40,17 @@ Ref<Rules> addDictation(Scene& scene, const Lesson& lesson, const std::string& n
   game->temSomFraseResposta = game->temSomAcertoAposSomFrase = lesson.entry.has("answer");
 
   game->frase_pergunta = {""};
-  for (const int i : numbers(words.count())) {
-    addRound(frame, i, withOthers(words[i], words, game->quantAlternativas));
+  const List<Choice> asked = askedIn(lesson);
+  for (const int i : numbers(asked.count())) {
+    addChoices(frame.playArea()->addChild(fmt::format("rodada{}", i)), lesson, asked[i], game->quantAlternativas);
     const std::string path = fmt::format("Sons/{}_{}", nomeGame, i + 1);
-    game->frase_pergunta.push_back(words[i].in(lesson.entry["ask"].text()));
+    game->frase_pergunta.push_back(asked[i].in(lesson.entry["ask"].text()));
     scene.provide(path, speech(game->frase_pergunta.back()));
-    if (game->temSomFraseResposta) scene.provide(path + "R", speech(words[i].in(lesson.entry["answer"].text())));
+    if (game->temSomFraseResposta) scene.provide(path + "R", speech(asked[i].in(lesson.entry["answer"].text())));
   }
 
-  game->frasePerguntaText = frame.addTitle(lesson.title);
+  const Ref<Text> title = frame.addTitle(lesson.title);
+  if (!showsSentences(lesson)) game->frasePerguntaText = title;
   frame.addProgress(words.count(), [game] { return game->roundsWon(); });
   game->BTRepetir = frame.addListenButton([game] { game->repetirSom(); });
   game->blocker = frame.blocker();
@@ -78,6 +70,13 @@ void buildFirstBook(Scene& scene, const Lesson& lesson) {
   if constexpr (std::is_same_v<Rules, dic_didaticog12>) game->minimoErrosNum = lesson.entry["misses"].number();
 }
 
+template <class Rules>
+void buildThirdBook(Scene& scene, const Lesson& lesson) {
+  const std::string id = fmt::format("dic_vq1_l{}{}", lesson.number, lesson.isPartB ? "b" : "");
+  if (!lesson.isPartB && !lesson.hasPartB) lesson.entry.fail("the prize machine leads to a bonus part: add a partB");
+  addDictation<Rules>(scene, lesson, id)->EhBonus = lesson.isPartB;
+}
+
 }  // namespace
 
 void addRombelDictations(Games& games) {
@@ -86,6 +85,9 @@ void addRombelDictations(Games& games) {
   games["dic_didaticog7"] = buildFirstBook<dic_didaticog7>;
   games["dic_didatico1"] = buildFirstBook<dic_didatico1>;
   games["dic_didaticog12"] = buildFirstBook<dic_didaticog12>;
+  games["dic_didaticoqz3"] = buildThirdBook<dic_didaticoqz3>;
+  games["dic_didaticoqz3_4"] = buildThirdBook<dic_didaticoqz3_4>;
+  games["dic_didaticoqz3g10"] = buildThirdBook<dic_didaticoqz3g10>;
 }
 
 }  // namespace moxa

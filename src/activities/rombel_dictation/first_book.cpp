@@ -6,12 +6,12 @@ namespace moxa {
 
 void FirstBookDictation::onStart() {
   DictationRounds::onStart();
-  keys::CenaChamada.set(scene().name());
+  if (leadsOn) keys::CenaChamada.set(scene().name());
 }
 
 void FirstBookDictation::finish(int pontos) {
   grava->Pontos = pontos;
-  replaceCalledScene(hasPartB ? scene().name() + "B" : kRombel1DictationScore);
+  if (leadsOn) replaceCalledScene(hasPartB ? scene().name() + "B" : kRombel1DictationScore);
 }
 
 }  // namespace moxa

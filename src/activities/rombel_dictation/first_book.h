@@ -8,6 +8,7 @@ namespace moxa {
 class FirstBookDictation : public DictationRounds {
  public:
   bool hasPartB = false;
+  bool leadsOn = true;  ///< Cleared, the lesson stays on its finished screen.
 
   void onStart() override;
 

@@ -1,3 +1,4 @@
+#include "activities/framework/rewards/store.h"
 #include "playtest/child.h"
 
 namespace moxa {
@@ -12,8 +13,35 @@ void shelvePrize(Child& child) {
   child.tapWhenReady("BtnContinuar");
 }
 
+void buySomething(Child& child) {
+  child.awaitTurn();
+  for (const auto& button : Child::reachable("btComprar")) {
+    const auto offer = button->get<script_Objetos_QZ>();
+    if (parseInt(Session::textOf(offer->dinheiro ? "txtNotas" : "txtMoedas")) < offer->preco) continue;
+    child.app.tap(button);
+    if (Child::wordOn(Session::object(fmt::format("obj{}", offer->imgID))) != Child::wordOn(child.byEar({button}))) {
+      throw Failure{"the room shows something other than what was bought"};
+    }
+    break;
+  }
+  child.tapWhenReady("BtnContinuar");
+}
+
+void workPrizeMachine(Child& child) {
+  child.awaitTurn();
+  if (find("BtnContinuar")) return child.app.tap("BtnContinuar");
+  const auto cards = Child::reachable("card");
+  const Word* chosen = cards.empty() ? nullptr : Child::wordOn(cards.back());
+  if (chosen) child.app.tap(cards.back());
+  child.tapWhenReady("BtnGarra");
+  child.app.waitUntil("the sticker", [] { return find("objNaGarra") && mixer().isSpeaking(); });
+  const Word* won = Child::wordOn(child.byEar({find("objNaGarra")}));
+  if (chosen && won != chosen) throw Failure{"the claw holds another sticker than the one chosen"};
+}
+
 const Player kShelves{{"GameScore", "GameScore2", "GameScore3"}, shelvePrize};
-const Player kDictationScore{{"DICTATION_47_SCORE"}, [](Child& child) { child.tapWhenReady("BT_Voltar"); }};
+const Player kStore{{"DICTATION_47_SCORE"}, buySomething};
+const Player kPrizeMachine{{"DICTATION_49_SCORE"}, workPrizeMachine};
 
 }  // namespace
 }  // namespace moxa

@@ -30,6 +30,7 @@ void openScore(Session& session, const std::string& scene) {
                                                                       : kRombel1;
   openBook(session, book);
   keys::rewardLesson(book).raise(1);
+  if (book == kRombel3 && !keys::EhBonus.exists()) keys::EhBonus.set("N");
   keys::CenaChamada.set(scene);
   flags().EmDidatico = true;
   scenes().load(scene);

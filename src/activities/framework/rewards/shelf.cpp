@@ -21,7 +21,10 @@ void RewardShelf::ConfereImagens() {
     const int earned = parseInt(keys::reward(book_, number).get()).value_or(0);
     if (isReward(earned)) ListaImagens[earned - 1]->show();
   }
-  if (!isReward(CenaAtual)) return;
+  if (isReward(CenaAtual)) presentNewReward();
+}
+
+void RewardShelf::presentNewReward() {
   objASerClicado = ListaImagens[CenaAtual - 1];
   objASerClicado->show();
   objASerClicado->bringToFront();
@@ -32,8 +35,10 @@ void RewardShelf::ConfereImagens() {
 
 Sequence RewardShelf::guardarObjeto() {
   pnlEspera->show();
-  objASerClicado->get<Button>()->setEnabled(false);
-  object()->get<IZNQTween>()->IniciarTweenPosition(objASerClicado, 1, 0, posicaoNormal);
+  if (objASerClicado) {
+    objASerClicado->get<Button>()->setEnabled(false);
+    object()->get<IZNQTween>()->IniciarTweenPosition(objASerClicado, 1, 0, posicaoNormal);
+  }
   tapped();
   const Clip line = clip(linePath(CenaAtual, rng().draw(0, 100) < 50 ? 0 : 1));
   logDebug("{} {}", CenaAtual, line.path);

@@ -31,6 +31,9 @@ class RewardShelf : public Behaviour {
  protected:
   RewardShelf(int book, std::string linePrefix) : book_(book), linePrefix_(std::move(linePrefix)) {}
 
+  /// Moves the prize just won to the spot where it waits.
+  virtual void presentNewReward();
+
  private:
   void ConfereImagens();
   Sequence guardarObjeto();
@@ -50,7 +53,7 @@ struct Score2 final : RewardShelf {
   Score2() : RewardShelf(kRombel2, "Audio/Score2/fun_qz2_recompensa_") {}
 };
 
-struct Score3 final : RewardShelf {
+struct Score3 : RewardShelf {
   Score3() : RewardShelf(kRombel3, "Sons/fun_qz3_recompensa_") {}
 };
 
