@@ -15,6 +15,7 @@ void addKettlorDictations(Games& games);
 void addKettlorChallenges(Games& games);
 void addRombelChallenges(Games& games);
 void addNumberedGames(Games& games);
+void addPellowGames(Games& games);
 
 void addRewardScenes(Catalogue& catalogue);
 

@@ -17,6 +17,7 @@ void addLessons(Catalogue& catalogue, const Course& course) {
   addKettlorChallenges(games);
   addRombelChallenges(games);
   addNumberedGames(games);
+  addPellowGames(games);
 
   for (const Lesson& lesson : course.lessons()) {
     const auto game = games.find(lesson.game);
@@ -38,6 +39,8 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.addScene("Sincronia", buildSync);
 
   catalogue.addScene(kRombelMapScene, buildRombelMap);
+  catalogue.addScene(kPellowMapScene, buildPellowMap);
+  catalogue.addScene(kPellowFinaleScene, buildPellowFinale);
   addKettlorStages(catalogue);
 
   addRewardScenes(catalogue);

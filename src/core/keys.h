@@ -93,9 +93,16 @@ inline IntKey atual() { return {studentBookPrefix() + "atual"}; }
 
 // The Pellow map and the Kettlor stages.
 inline IntKey faseAtual() { return {"faseAtual" + playerSuffix()}; }
+inline TextKey retornouDoDidatico() { return {"retornouDoDidatico" + playerSuffix()}; }
+
+// The Pellow map.
+/// An "N" or an "S" for each game, with bars between.
+inline TextKey atvCompletasZX() { return {"atvCompletasZX" + playerSuffix()}; }
+inline IntKey totalAtvCompletasZX() { return {"totalAtvCompletasZX" + playerSuffix()}; }
+inline TextKey caminhoLiberadoZX() { return {"caminhoLiberadoZX" + playerSuffix()}; }
+inline IntKey atvJogadaZX() { return {"atvJogadaZX" + playerSuffix()}; }
 
 // The Kettlor stages and their challenges.
-inline TextKey retornouDoDidatico() { return {"retornouDoDidatico" + playerSuffix()}; }
 inline IntKey atvJogadaKtl() { return {"atvJogadaKtl" + playerSuffix()}; }
 inline TextKey kettlorCompletos(LessonKind kind) {
   return {(kind == LessonKind::DICTATION ? "dicsCompletos" : "chasCompletos") + playerSuffix()};

@@ -31,4 +31,9 @@ void finishLessonVisit() {
   for (const auto& visit : findAll<LessonVisit>()) visit->finished = true;
 }
 
+void finishAndRecordLessonVisit() {
+  finishLessonVisit();
+  for (const auto& visit : findAll<LessonVisit>()) visit->destroy();
+}
+
 }  // namespace moxa

@@ -48,5 +48,7 @@ class LessonVisit : public Behaviour {
 
 /// Call this at a lesson's own end, before its scene is unloaded. Otherwise the visit counts as abandoned.
 void finishLessonVisit();
+/// The same for a lesson that stays open on its score: the result is saved now, in case the game is never closed.
+void finishAndRecordLessonVisit();
 
 }  // namespace moxa

@@ -5,8 +5,9 @@ namespace moxa {
 std::string mapOfChosenBook() {
   const int book = keys::livroEscolhido.get();
   if (isOfSeries(book, Series::pellow)) return kPellowMapScene;
-  if (isOfSeries(book, Series::kettlor)) return kettlorStageScene(std::max(1, keys::faseAtual().get()));
-  return kRombelMapScene;
+  if (!isOfSeries(book, Series::kettlor)) return kRombelMapScene;
+  const std::string saved = kettlorStageScene(keys::faseAtual().get());
+  return scenes().catalogue().scenes.contains(saved) ? saved : kettlorStageScene(1);
 }
 
 void EstaticosQZ::AcabouGame(int v) {

@@ -9,6 +9,7 @@ inline const std::string kLoginScene = "menu";
 inline const std::string kShelfScene = "menuLogado";
 inline const std::string kRombelMapScene = "Adventure";
 inline const std::string kPellowMapScene = "adventure_Pellow";
+inline const std::string kPellowFinaleScene = "congratulationsZX";
 inline std::string kettlorStageScene(int stage) { return fmt::format("advKtlFase{}", stage); }
 /// Where the adventure of the chosen book goes on.
 std::string mapOfChosenBook();

@@ -5,6 +5,8 @@
 namespace moxa {
 
 void buildRombelMap(Scene& scene);
+void buildPellowMap(Scene& scene);
+void buildPellowFinale(Scene& scene);
 void addKettlorStages(Catalogue& catalogue);
 
 }  // namespace moxa

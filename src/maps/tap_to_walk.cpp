@@ -7,7 +7,7 @@ namespace moxa {
 void MouseClickDemo::onPointerUp(const Pointer& pointer) {
   constexpr float kSpeed = 5;
   const bool refused =
-      QZMovimentacao ? flags().menuAberto
+      QZMovimentacao ? flags().menuAberto || QZMovimentacao->isHeld()
                      : flags().menuAbertoZX || flags().estaNaAncora || flags().movendoFilhotes || !cameraPrincipal;
   if (refused) return;
   followPathTo(target, pathName, pointer.world(), kSpeed);

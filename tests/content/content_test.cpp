@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "support/game_test.h"
 #include "support/shell.h"
@@ -25,6 +26,21 @@ TEST(Words, AreAtLeastFiveHundredEachWithItsPictureAndVoiceBaked) {
     EXPECT_TRUE(std::filesystem::exists(word.picture().source().file)) << word.id;
     EXPECT_GT(word.clip().length, 0.2f) << word.id;
   }
+}
+
+TEST(Course, HasItsLessonsNoTwoAlikeAndTeachesEveryWord) {
+  const Course& course = *bakedAssets().course;
+  std::set<std::string> taught;
+  std::map<std::pair<std::string, std::set<std::string>>, std::string> sceneByGameAndWords;
+  for (const Lesson& lesson : course.lessons()) {
+    std::set<std::string> words;
+    for (const Word& word : lesson.words) words.insert(word.id);
+    taught.insert(words.begin(), words.end());
+    if (words.empty()) continue;  // Its game has keys of its own for them.
+    EXPECT_EQ(sceneByGameAndWords.try_emplace({lesson.game, words}, lesson.scene).first->second, lesson.scene);
+  }
+  EXPECT_EQ(std::ranges::count(course.lessons(), false, &Lesson::isPartB), 208);
+  for (const Word& word : course.words()) EXPECT_TRUE(taught.contains(word.id)) << word.id;
 }
 
 /// Bakes a copy of the content with one more file in it.

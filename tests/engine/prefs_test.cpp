@@ -80,6 +80,18 @@ TEST_F(SavedKeys, ADamagedFileIsSetAsideAndSavingGoesOn) {
   EXPECT_EQ(Prefs{file}.get<int>("key"), 1);
 }
 
+TEST_F(SavedKeys, DamageThatOnlyAWriteWouldMeetDoesNotStopSavingForGood) {
+  // The version needed for writing, the schema's format, and the first free block of the keys' page.
+  for (const int spoiledByte : {18, 47, 4097}) {
+    Prefs{file}.set("kept", spoiledByte);
+    std::fstream{file, std::ios::in | std::ios::out | std::ios::binary}.seekp(spoiledByte).put('\xb7');
+    Prefs{file}.set("new", spoiledByte);
+    EXPECT_EQ(Prefs{file}.get<int>("new"), spoiledByte);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("damaged"))) << spoiledByte;
+  }
+  EXPECT_EQ(Prefs{file}.get<int>("kept"), 4097);
+}
+
 TEST_F(SavedKeys, AWriteThatFailsIsLoggedOnceAndSucceedsLater) {
   std::ofstream{file.parent_path()} << "a file where the folder should be";
   Prefs store{file};

@@ -77,6 +77,20 @@ TEST_F(Results, WaitOverARestartUntilTheSchoolIsBackAndThenArriveOnce) {
   EXPECT_EQ(prefs().get<std::string>("471234DICTATION_Rel"), "");
 }
 
+TEST_F(Results, AreRecordedOnceAndAsSoonAsAScoreIsShown) {
+  open("DICTATION_51_1");
+  int framesOnScore = 0;
+  app.afterFrame += [&] {
+    if (!find("painelScore")) return;
+    ++framesOnScore;
+    EXPECT_TRUE(isLessonDone(kDictation, 1));
+  };
+  Child{app}.solve();
+  app.wait(1);
+  EXPECT_GT(framesOnScore, 0);
+  EXPECT_THAT(reports(), ElementsAre("Kettlor 1, Lesson 1, 100%"));
+}
+
 TEST_F(Results, StayQueuedUnlessBothRequestsAreAnsweredAndDoNotHoldUpTheRest) {
   openBook(app, kRombel1);
   for (const int lesson : {1, 2, 3, 4}) queue(lesson);
@@ -123,6 +137,13 @@ TEST_F(Results, ThePlatformsProgressWinsExceptForALessonStillQueued) {
     app.waitForScene("Adventure");
     for (const int i : numbers(4)) EXPECT_EQ(keys::completion(kDictation, i + 1).get(), test.second[i]) << test.first;
   }
+}
+
+TEST_F(Results, TheSyncOpensTheFirstStageWhenTheSavedOneDoesNotExist) {
+  openBook(app, bookOf(Series::kettlor));
+  keys::faseAtual().set(14);
+  scenes().load("Sincronia");
+  app.waitForScene("advKtlFase1");
 }
 
 TEST_F(Results, APushSendsThirtyThreeValues) {

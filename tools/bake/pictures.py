@@ -11,6 +11,7 @@ import functools
 import io
 import json
 import re
+import threading
 
 from PIL import Image
 
@@ -75,10 +76,23 @@ class Gallery:
         )
 
 
+def _render(svg, *options):
+    return Image.open(io.BytesIO(run("rsvg-convert", "--unlimited", *options, stdin=svg.encode()))).convert("RGBA")
+
+
+# A map is cut into dozens of tiles, which share one rendering.
+_render_for_tiles = functools.lru_cache(maxsize=2)(_render)
+_tiles_lock = threading.Lock()
+
+
 def _draw(svg, steps):
     size = [step for step in steps if step.startswith("size-")]
     width = ["--width", size[0].removeprefix("size-"), "--keep-aspect-ratio"] if size else []
-    image = Image.open(io.BytesIO(run("rsvg-convert", "--unlimited", *width, stdin=svg.encode()))).convert("RGBA")
+    if any(step.startswith("part-") for step in steps):
+        with _tiles_lock:
+            image = _render_for_tiles(svg, *width)
+    else:
+        image = _render(svg, *width)
     for step in steps:
         if step not in size:
             image = cuts.apply(step, image)

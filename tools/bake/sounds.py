@@ -13,6 +13,7 @@ VOICE = ("-voice", "rms", "--setf", "duration_stretch=1.1")
 TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -55d reverse".split()
 SPEECH_DB = -22
 MUSIC_DB = -31
+RAW = 24000  # Samples a second, of 16 bits each, where clips are joined.
 RECORDING_TYPES = (".wav", ".flac", ".ogg")
 
 
@@ -89,3 +90,26 @@ def tune_jobs(content):
         return Job(f"sounds/Musica/{score.stem}.ogg", (digest(score), MUSIC_DB), make)
 
     return [job(score) for score in sorted((content / "tunes").glob("*.abc"))]
+
+
+def silence(length):
+    return bytes(2 * round(length * RAW))
+
+
+class Narrator:
+    """Lends the baked voice to films and audio tracks. Its lines are baked with those of the scenes."""
+
+    def __init__(self, assets, speech, lines):
+        """Adds to `speech`, which holds the words of each clip by its file, the lines that it lacks."""
+        self._assets = assets
+        self._files = {words: file for file, words in speech.items()}
+        for line in sorted(set(lines) - self._files.keys()):
+            name = "-".join(re.findall(r"\w+", line.lower().replace("?", " q")))
+            self._files[line] = f"sounds/Sons/fala/{name}.ogg"
+            speech.setdefault(self._files[line], line)
+
+    def file(self, line):
+        return self._assets / self._files[line]
+
+    def samples(self, line):
+        return run("sox", "-R", self.file(line), "-t", "s16", "-r", RAW, "-c", 1, "-")

@@ -116,6 +116,7 @@ void measureEverything() {
     if (!cards.empty()) session.tap(rng().pick(cards));
   });
   measureFrames("Adventure", [](Session& session) { session.tap(Vec2{rng().draw(0, 2) == 0 ? 20 : 1260, 360}); });
+  measureFrames("adventure_Pellow", [](Session& session) { session.tap(Vec2{1200, 235}); });
   benchUploads(bakedAssets().resources->folder() / "content" / "school");
 }
 

@@ -12,7 +12,8 @@ constexpr const char* kUsage = R"(usage: playtest list
        playtest play [LESSON...] [--mistakes N] [--shots DIR] [--film DIR]
        playtest monkey [SCENE...] [--seconds S]
        playtest run FILE
-Every form takes --seed N, --handheld and --data DIR. A name that ends in * stands for all that begin so.)";
+Every form takes --seed N, --handheld and --data DIR. A name that ends in * stands for all that begin so.
+With --share I/N, play and monkey take every Nth name from the Ith on, so that N runs can go side by side.)";
 
 struct Arguments {
   std::string command;
@@ -20,6 +21,8 @@ struct Arguments {
   Session::Options session;
   int mistakes = 0;
   float seconds = 30;
+  int share = 1;
+  int shares = 1;
   std::filesystem::path shots;
   std::filesystem::path film;
 };
@@ -40,6 +43,11 @@ Arguments parse(const List<std::string>& words) {
       arguments.mistakes = std::stoi(value());
     } else if (word == "--seconds") {
       arguments.seconds = std::stof(value());
+    } else if (word == "--share") {
+      const auto part = split(value(), '/');
+      arguments.share = parseInt(part.front()).value_or(0);
+      arguments.shares = parseInt(part.back()).value_or(0);
+      if (part.count() != 2 || arguments.share < 1 || arguments.share > arguments.shares) throw Failure{kUsage};
     } else if (word == "--shots") {
       arguments.shots = value();
     } else if (word == "--film") {
@@ -75,12 +83,14 @@ List<std::string> expand(const List<std::string>& patterns, const List<std::stri
 }
 
 /// Tries each scene in a session of its own and says how it went.
-bool tryEach(const List<std::string>& names, const Session::Options& options,
+bool tryEach(const List<std::string>& all, const Arguments& arguments,
              const std::function<void(Session&, const std::string&)>& trial) {
   bool allWentWell = true;
-  for (const std::string& name : names) {
+  const List<std::string> names = expand(arguments.names, all);
+  for (int i = arguments.share - 1; i < names.count(); i += arguments.shares) {
+    const std::string& name = names[i];
     try {
-      Session session{options};
+      Session session{arguments.session};
       trial(session, name);
       session.restart();
       session.failOnErrors();
@@ -109,13 +119,13 @@ bool carryOut(const Arguments& arguments) {
     return true;
   }
   if (arguments.command == "play") {
-    return tryEach(expand(arguments.names, allLessons()), arguments.session, [&](Session& session, const auto& name) {
+    return tryEach(allLessons(), arguments, [&](Session& session, const auto& name) {
       if (!arguments.film.empty()) film(session, arguments.film / name);
       playLesson(session, name, arguments.mistakes, arguments.shots);
     });
   }
   if (arguments.command == "monkey") {
-    return tryEach(expand(arguments.names, allScenes()), arguments.session, [&](Session& session, const auto& name) {
+    return tryEach(allScenes(), arguments, [&](Session& session, const auto& name) {
       runMonkey(session, name, arguments.seconds, arguments.session.seed);
     });
   }

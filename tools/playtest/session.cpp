@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "engine/render/renderer.h"
+#include "engine/video/video_player.h"
 
 namespace moxa {
 namespace {
@@ -68,7 +69,10 @@ void Session::switchDevice() {
 }
 
 void Session::step() {
-  if (waitsForNetwork) https().settle(kLongestRequest);
+  if (waitsForNetwork) {
+    https().settle(kLongestRequest);
+    settleVideos(kLongestRequest);
+  }
   app_->runFrame(kFrame);
   afterFrame();
 }

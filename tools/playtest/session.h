@@ -40,7 +40,7 @@ class Session {
   /// Applied at the next start.
   Settings& nextSettings() { return settings_; }
 
-  /// The clock stands still while a request is in flight, unless this is cleared.
+  /// The clock stands still while a request is in flight or a film is being decoded, unless this is cleared.
   bool waitsForNetwork = true;
   void step();
   Event<> afterFrame;

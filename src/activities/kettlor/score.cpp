@@ -37,7 +37,7 @@ void PercentageScore::show(int won, int lost) const {
   acertouX->text = std::to_string(won);
   errouX->text = std::to_string(lost);
   painelScore->show();
-  finishLessonVisit();
+  finishAndRecordLessonVisit();
   if (totaliza < kPassMark) return tryagain->show();
   congrat->show();
   principalAdventure::completouAtv(tipo);

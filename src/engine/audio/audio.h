@@ -7,6 +7,8 @@
 
 namespace moxa {
 
+class Soundtrack;
+
 /// Plays clips. It falls silent when it is disabled or its object is hidden.
 class AudioSource final : public Component {
  public:
@@ -54,6 +56,7 @@ struct Voice {
 class Mixer {
  public:
   Event<const Clip&> clipStarted;
+  std::shared_ptr<Soundtrack> soundtrack;  ///< Of the film that is open, if one is.
 
   int start(Voice voice);
   void stopVoice(int id);

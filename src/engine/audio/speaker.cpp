@@ -5,13 +5,13 @@
 
 #include <map>
 
+#include "engine/audio/soundtrack.h"
 #include "engine/base/log.h"
 
 namespace moxa {
 namespace {
 
 constexpr int kChannels = 32;
-constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr float kLongestChunk = 12;  // Seconds. Decoding more at once would stall a frame.
 constexpr float kLateStart = 0.25f;
@@ -19,7 +19,14 @@ constexpr float kDuckSeconds = 0.1f;
 constexpr float kRecoverSeconds = 2.5f;
 
 bool openDevice() {
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+  constexpr int kNoOtherFormat = 0;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudioDevice(Soundtrack::kRate, AUDIO_S16SYS, Soundtrack::kChannels, kBufferSamples, nullptr,
+                             kNoOtherFormat) == 0;
+}
+
+void mixSoundtrack(void* soundtrack, Uint8* bytes, int count) {
+  static_cast<Soundtrack*>(soundtrack)->mixInto({reinterpret_cast<int16_t*>(bytes), count / sizeof(int16_t)});
 }
 
 int toSdl(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
@@ -35,6 +42,12 @@ struct Speaker::Device {
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
   int streamVoice = 0;
   float musicLevel = 1;
+  std::shared_ptr<Soundtrack> soundtrack;
+
+  void switchSoundtrack(std::shared_ptr<Soundtrack> next) {
+    Mix_SetPostMix(next ? mixSoundtrack : nullptr, next.get());
+    soundtrack = std::move(next);
+  }
 
   void startChunk(const Voice& voice) {
     auto& chunk = chunks[voice.id].chunk;
@@ -66,6 +79,7 @@ Speaker::Speaker() {
 
 Speaker::~Speaker() {
   if (!device_) return;
+  device_->switchSoundtrack(nullptr);
   device_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -73,6 +87,7 @@ Speaker::~Speaker() {
 
 void Speaker::follow(const Mixer& mixer, float delta) {
   if (!device_) return;
+  if (mixer.soundtrack != device_->soundtrack) device_->switchSoundtrack(mixer.soundtrack);
   std::erase_if(device_->chunks, [&](const auto& entry) { return !mixer.voice(entry.first); });
 
   // There is one stream, and the latest long clip has it.
@@ -88,8 +103,8 @@ void Speaker::follow(const Mixer& mixer, float delta) {
   if ((streamed ? streamed->id : 0) != device_->streamVoice) device_->switchStream(streamed);
   if (!streamed) return;
 
-  // Music makes way for the voice.
-  const float change = mixer.isSpeaking() ? -delta / kDuckSeconds : delta / kRecoverSeconds;
+  // Music makes way for the voice, and for a film.
+  const float change = mixer.isSpeaking() || mixer.soundtrack ? -delta / kDuckSeconds : delta / kRecoverSeconds;
   device_->musicLevel = std::clamp(device_->musicLevel + change, 0.f, 1.f);
   Mix_VolumeMusic(toSdl(streamed->volume * (streamed->loops ? device_->musicLevel : 1)));
 }

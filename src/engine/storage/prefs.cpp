@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -21,7 +22,7 @@ void setAside(const std::filesystem::path& file) {
     std::error_code absent;
     std::filesystem::rename(file.string() + companion, aside + companion, absent);
   }
-  logError("the saved data was damaged; it is kept as {}, and the game starts afresh", aside);
+  logError("the saved data was damaged; it is kept as {}, and the game goes on with what could be read", aside);
 }
 
 }  // namespace
@@ -57,6 +58,16 @@ class Prefs::Database {
     return values;
   }
 
+  /// Some damage lets every row be read, and shows only when one is written.
+  void verify() {
+    const Statement verdict = prepare("PRAGMA integrity_check(1)");
+    check(sqlite3_step(verdict.get()));
+    if (text(verdict.get(), 0) != "ok") throw Damaged{text(verdict.get(), 0)};
+    const bool headerForbidsWriting =
+        sqlite3_db_readonly(db_.get(), "main") == 1 && access(sqlite3_db_filename(db_.get(), "main"), W_OK) == 0;
+    if (headerForbidsWriting) throw Damaged{"unknown file format"};
+  }
+
   /// On a failure the caller drops this connection, which rolls the transaction back.
   void write(const std::set<std::string>& keys, const std::map<std::string, Value>& values) {
     execute("BEGIN IMMEDIATE");
@@ -87,7 +98,9 @@ class Prefs::Database {
 
   int check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw Damaged{sqlite3_errstr(result)};
+    // Our statements are fixed, so a plain error means that the file's format or table is not what we wrote.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+      throw Damaged{sqlite3_errstr(result)};
     throw std::runtime_error{sqlite3_errstr(result)};
   }
 
@@ -119,6 +132,7 @@ void Prefs::open() {
     for (auto& [key, value] : database_->read()) {
       if (!changed_.contains(key)) values_[key] = std::move(value);
     }
+    database_->verify();
   } catch (const Damaged&) {
     database_.reset();
     setAside(file_);

@@ -1,66 +1,120 @@
 #include "core/shared_state.h"
-#include "kit/widgets.h"
+#include "kit/film_screen.h"
 #include "maps/rombel/launcher.h"
+#include "maps/rombel/map_parts.h"
+#include "maps/rombel/trail.h"
+#include "maps/scenery/scenery.h"
 #include "maps/scenes.h"
 #include "maps/tap_to_walk.h"
 
 namespace moxa {
 namespace {
 
-constexpr int kLessons = 12;
-constexpr float kLessonSpacing = 4.5f;
-constexpr float kUnitsPerPixel = 1 / 72.f;
+using namespace rombel_map;
 
-Vec2 roadAt(float x) { return {x, 5 + 1.2f * std::sin(x / 3)}; }
-
-void addCountry(const Ref<Object>& map) {
-  List<Vec2> road;
-  for (const int step : numbers(60)) road.push_back(roadAt(static_cast<float>(step)));
-  const Ref<Object> path = map->addChild("Caminho");
-  path->add<WaypointPath>(road);
-  for (const auto& [width, color] : {std::pair{1.5f, 0xd9b679}, {1.3f, 0xf6e2b3}}) {
-    const Ref<Line> line = path->add<Line>();
-    line->points = road;
-    line->width = width;
-    line->color = Color::hex(color);
-  }
-  for (const int i : numbers(24)) {
-    const Picture tree = picture(i % 3 == 0 ? "noto/evergreen-tree" : "noto/deciduous-tree");
-    addImage(map, "Tree", tree, roadAt(i * 3.f - 6) + Vec2{0, i % 2 == 0 ? 3.9f : -3.6f}, {2.2f, 2.2f});
+void addGround(const Ref<Object>& root, const std::string& drawing) {
+  constexpr int kColumns = 9;
+  constexpr int kRows = 5;
+  const Vec2 size = trail::kWorld.size() / Vec2{kColumns, kRows};
+  const auto places = gridPlaces(kColumns * kRows, kColumns, size, trail::kWorld.center());
+  for (const int tile : numbers(places.count())) {
+    addImage(root, "Ground", picture(fmt::format("{}#part-{}-{}-{}", drawing, kColumns, kRows, tile)), places[tile],
+             size);
   }
 }
 
-void addMarker(const Ref<Object>& map, LessonKind kind, int lesson, Vec2 at, const Ref<ChamaDidaticos>& launcher) {
+/// The ground of the chosen book, and the animals that live on it.
+void addCountry(const Ref<Object>& root, const Entry& layout) {
+  const int chosen = keys::livroEscolhido.get();
+  const Entry country = layout[std::string{findBook(isOfSeries(chosen, Series::rombel) ? chosen : kRombel1)->folder}];
+  addGround(root, country["ground"].text());
+  const auto addAnimal = [&](const std::string& kind, int number, Vec2 at, float size) {
+    const auto pictures = country[kind].texts();
+    return addImage(root, "Animal", picture(pictures[number % pictures.count()]), at, Vec2{size});
+  };
+
+  int number = 0;
+  for (const Entry& place : layout["dancers"].items()) {
+    const Ref<danca> dancer = addAnimal("dancers", number++, place.point(), 1.5f)->add<danca>();
+    dancer->espera = 2;
+    dancer->temPulinho = false;
+  }
+  for (const Entry& lane : layout["swimmers"].items()) {
+    addAnimal("swimmers", number++, lane["from"].point(), 1.1f)->add<aniPeixes>()->posFinal = lane["to"].point();
+  }
+}
+
+void addMarker(const Ref<Object>& root, LessonKind kind, int lesson, Vec2 at, const Ref<ChamaDidaticos>& launcher) {
   const bool isChallenge = kind == LessonKind::CHALLENGE;
-  const Ref<Object> marker = map->addChild(fmt::format("{}{}", nameOf(kind), lesson), at, Vec2{108 * kUnitsPerPixel});
-  marker->add<BoxCollider>()->isTrigger = true;
-  marker->sortingOrder = 1;
-  const Ref<Object> face =
-      addBox(marker, "Face", look::button(isChallenge ? look::purple : look::blue), {}, {108, 108});
-  face->scale = Vec2{kUnitsPerPixel};
-  addIcon(face, isChallenge ? "puzzle" : "speaker", {}, 66);
-  addText(addBox(face, "Number", look::pill, {-42, 40}, {48, 48}), "Label", std::to_string(lesson), {}, {40, 40}, 28);
+  const Ref<Object> marker = root->addChild(fmt::format("{}{}", nameOf(kind), lesson), at, Vec2{108 * kPixel});
+  addTrigger(marker);
+  marker->sortingOrder = kMarkers;
+  const auto addDisc = [&](const std::string& name, const BoxStyle& style, Vec2 place, float size) {
+    return addBox(marker, name, inMapUnits(style), place * kPixel, Vec2{size * kPixel});
+  };
+  addIcon(addDisc("Face", look::button(isChallenge ? look::purple : look::blue), {}, 108),
+          isChallenge ? "puzzle" : "speaker", {}, 66 * kPixel);
+  addText(addDisc("Number", look::pill, {-38, 40}, 50), "Label", std::to_string(lesson), {}, Vec2{42 * kPixel},
+          28 * kPixel);
 
   const Ref<Didatico> didatico = marker->add<Didatico>();
   didatico->Game = lesson;
   didatico->tipo = kind;
   didatico->chamaDidaticos = launcher;
-  didatico->Check = addBox(face, "Check_" + marker->name(), look::button(look::green), {42, -38}, {48, 48});
-  addIcon(didatico->Check, "check", {}, 28);
+  didatico->Check = addDisc("Check_" + marker->name(), look::button(look::green), {38, -36}, 48);
+  addIcon(didatico->Check, "check", {}, 28 * kPixel);
 }
 
-Ref<movimentacao> addWalker(const Ref<Object>& map, const Ref<Object>& controller) {
-  Ref<movimentacao> walker = controller->add<movimentacao>();
+void addCharacter(Map& map) {
+  const Ref<movimentacao> walker = map.walker = map.controller->object()->add<movimentacao>();
   for (const int frame : numbers(movimentacao::kWalkFrames)) {
     walker->Animado.push_back(picture(fmt::format("walkers/explorer/walk{}", frame)));
   }
-  const Vec2 saved = EstaticosQZ::PegaPosPersonagem();
-  walker->Personagem = addImage(map, "Personagem", walker->Animado[0], saved == Vec2{} ? roadAt(2) : saved, {3, 4});
-  walker->Personagem->pivot.y = 0.05f;
-  walker->Personagem->scale = Vec2{movimentacao::kScale};
-  walker->Personagem->sortingOrder = 2;
   walker->audioClick = clip("Efeitos/tap");
-  return walker;
+  const Ref<Object> character =
+      addImage(map.root, "Personagem", walker->Animado[0], trail::kStart, movimentacao::kSize);
+  map.controller->Personagem = walker->Personagem = character;
+  character->pivot.y = 0.05f;
+  character->scale = Vec2{movimentacao::kScale};
+  character->sortingOrder = kCharacter;
+  character->add<BoxCollider>(Vec2{1});
+
+  map.collisions = character->add<DetectaColisao>();
+  map.collisions->scriptMovimenta = walker;
+  map.collisions->somNAO = clip("Efeitos/oops");
+}
+
+void addRoad(const Map& map) {
+  map.root->addChild(trail::kPathName)->add<WaypointPath>(trail::road().points());
+  const Ref<Object> area = map.root->addChild("AreaClick", trail::kWorld.center(), trail::kWorld.size());
+  map.controller->HabilitaMov = area;
+  area->hide();
+  addTrigger(area);
+  const Ref<MouseClickDemo> taps = area->add<MouseClickDemo>();
+  taps->target = map.walker->Personagem;
+  taps->pathName = trail::kPathName;
+  taps->QZMovimentacao = map.walker;
+
+  const Clip welcome = speech("Tap the road to walk. Tap a circle to play!");
+  if (EstaticosQZ::PegaPosPersonagem() != Vec2{}) return;
+  const Ref<Object> hand = addHint(area, trail::kStart + Vec2{3.4f, 0.2f} - area->position);
+  area->add<TapEvents>()->pressed += [hand](const Pointer&) { hand->hide(); };
+  area->add<Script>()->started += [map, welcome] { map.say(welcome); };
+}
+
+void addEnding(Scene& scene, const Map& map) {
+  const Ref<Object> door = map.root->addChild("Castelo", trail::kEnd, {2, 1});
+  door->setTag(kEndTag);
+  door->add<BoxCollider>();
+
+  const Dialog end = addDialog(map.canvas, "Fim", {640, 400});
+  end.panel->add<aniCongratulations>();
+  addCaption(end.panel, "Well done!", {0, 130}, {500, 100}, 68, look::green);
+  addImage(end.panel, "Explorer", picture("walkers/explorer/cheer"), {-130, -55}, {195, 260});
+  bob(addImage(end.panel, "Trophy", picture("noto/trophy"), {110, -70}, Vec2{210}), 20, 0.8f);
+  map.collisions->Fim = end.root;
+  map.collisions->filme =
+      addFilmScreen(scene, "QDV-ADV-ENCERRAMENTO.mp4", [screen = end.root] { throwConfetti(screen); });
 }
 
 /// The lesson's title, which fades over the lesson as it opens.
@@ -79,29 +133,38 @@ void addTransition(Scene& scene, const Ref<ChamaDidaticos>& launcher) {
 }  // namespace
 
 void buildRombelMap(Scene& scene) {
-  const Ref<Object> map = scene.add("Adventure");
-  const Ref<Object> controller = map->addChild("Controle");
-  addCountry(map);
-  const Ref<movimentacao> walker = addWalker(map, controller);
-  map->addChild("Main Camera", walker->Personagem->position)->add<Camera>()->background = Color::hex(0x8fd06f);
-  map->addChild("Efeitos_Audio")->add<AudioSource>()->setEnabled(isSoundOn());
+  const Entry& layout = course().table("rombel-map");
+  Map map{.root = scene.add("Adventure"), .canvas = scene.addCanvas()};
+  map.controller = map.root->addChild("Controle")->add<Controle>();
+  map.root->addChild("Main Camera")->add<Camera>();
+  map.root->addChild("Efeitos_Audio")->add<AudioSource>()->setEnabled(isSoundOn());
+  map.voice = map.root->addChild("Voz")->add<AudioSource>();
+  map.voice->setEnabled(isSoundOn());
 
-  const Ref<Object> tapArea = map->addChild("AreaClick", {30, 5}, {100, 30});
-  addTrigger(tapArea);
-  const Ref<MouseClickDemo> taps = tapArea->add<MouseClickDemo>();
-  taps->target = walker->Personagem;
-  taps->pathName = "Caminho";
-  taps->QZMovimentacao = walker;
+  addCountry(map.root, layout);
+  addCharacter(map);
+  addRoad(map);
+  addObstacles(map);
+  addGate(map);
+  addSwing(map);
+  addAlligator(map);
+  addHazards(map);
 
-  const Ref<ChamaDidaticos> launcher = controller->add<ChamaDidaticos>();
-  launcher->ColisorPersona = walker->Personagem->add<BoxCollider>(Vec2{1, 1});
-  launcher->AudioParar = addMusic(map, "rombel");
-  for (const int lesson : numbers(kLessons, 1)) {
-    addMarker(map, LessonKind::DICTATION, lesson, roadAt(lesson * kLessonSpacing - 1) + Vec2{0, 1.9f}, launcher);
-    addMarker(map, LessonKind::CHALLENGE, lesson, roadAt(lesson * kLessonSpacing + 1) - Vec2{0, 1.7f}, launcher);
+  const Ref<ChamaDidaticos> launcher = map.controller->object()->add<ChamaDidaticos>();
+  launcher->ColisorPersona = map.walker->Personagem->get<BoxCollider>();
+  launcher->AudioParar = addMusic(map.root, "rombel");
+  int lesson = 0;
+  for (const Entry& places : layout["lessons"].items()) {
+    ++lesson;
+    for (const LessonKind kind : kLessonKinds) {
+      addMarker(map.root, kind, lesson, places[toLower(nameOf(kind))].point(), launcher);
+    }
   }
-  addBackButton(scene.addCanvas(), [] { scenes().loadAlone(kShelfScene); });
+  addBackButton(map.canvas, Controle::Volta);
+  addEnding(scene, map);
   addTransition(scene, launcher);
+  // The map stays beneath a lesson for a moment, and must not speak over it.
+  launcher->PLoading->add<Script>()->enabled += [voice = map.voice] { voice->setEnabled(false); };
 }
 
 }  // namespace moxa

@@ -23,6 +23,8 @@ void movimentacao::Para() {
   animando = false;
 }
 
+void movimentacao::moveCenarioNaHora() const { Camera::main()->object()->position = Personagem->worldPosition(); }
+
 void movimentacao::onFrame() {
   flags().inMenu = false;
   if (VejaSeParou()) animando = false;

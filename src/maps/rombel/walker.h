@@ -8,6 +8,7 @@ namespace moxa {
 class movimentacao final : public Behaviour {
  public:
   static constexpr float kScale = 0.46f;
+  static constexpr Vec2 kSize{3, 4};  ///< Before scaling.
   static constexpr int kWalkFrames = 12;
   static constexpr int kStandingFrame = 4;
 
@@ -18,6 +19,13 @@ class movimentacao final : public Behaviour {
   /// After each walk order, with the point tapped.
   void UpdateQZ(Vec2 pz);
   void Para();
+  /// Puts the camera on the character at once.
+  void moveCenarioNaHora() const;
+
+  /// While the character jumps, swings or falls it takes no walk orders. Each hold needs its own letting go.
+  void hold() { ++holds_; }
+  void letGo() { --holds_; }
+  bool isHeld() const { return holds_ > 0; }
 
   void onStart() override;
   void onFrame() override;
@@ -27,6 +35,7 @@ class movimentacao final : public Behaviour {
   Sequence animate();
 
   bool animando = false;
+  int holds_ = 0;
 };
 
 }  // namespace moxa
