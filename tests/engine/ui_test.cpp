@@ -119,6 +119,7 @@ TEST_F(Interface, TheScreenKeepsItsShapeInAnyWindowAndYPointsUp) {
   EXPECT_EQ(shot.at(390, 45), 0xffff0000);
   EXPECT_EQ(shot.at(390, 255), 0xffffffff);
   EXPECT_NE(shot.at(390, 20), 0xffff0000);
+  EXPECT_GT(shot.at(390, 20) & 0xff, 0xa0) << "the margin is a shade of the white ground";
   EXPECT_NEAR(glm::distance(tablet.toScreen({1, 37 / 300.f}), kScreen), 0, 1);
 }
 

@@ -46,7 +46,8 @@ class Interpreter {
     if (command == "network" && rest == "on") return session_.school().goOnline();
     if (command == "network" && rest == "off") return session_.school().goOffline();
     if (command == "print") return print(rest);
-    if (command == "shot") return session_.shot(rest);
+    if (command == "window") return resize(split(rest, ' '));
+    if (command == "shot") return session_.shot(rest, window_.x, window_.y);
     throw Failure{"unknown command"};
   }
 
@@ -71,6 +72,12 @@ class Interpreter {
     if (words.count() == 2) return session_.drag(Session::object(words[0]), Session::object(words[1]));
     if (words.count() != 4) throw Failure{"two names or four numbers are needed"};
     session_.drag(point(words[0], words[1]), point(words[2], words[3]));
+  }
+
+  /// The width and height of later shots, in pixels.
+  void resize(const List<std::string>& words) {
+    if (words.count() != 2) throw Failure{"a width and a height are needed"};
+    window_ = {need(parseInt(words[0])), need(parseInt(words[1]))};
   }
 
   static Vec2 point(const std::string& x, const std::string& y) { return {need(parseNumber(x)), need(parseNumber(y))}; }
@@ -105,6 +112,7 @@ class Interpreter {
   Session& session_;
   std::ostream& out_;
   int printedClips_ = 0;
+  glm::ivec2 window_{kScreen};
 };
 
 }  // namespace

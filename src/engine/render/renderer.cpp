@@ -59,7 +59,7 @@ class Renderer::Target {
     ++frame_;
     view_ = view();
     SDL_RenderSetClipRect(sdl(), nullptr);
-    if (view_.bounds(kScreenRect).size() != Vec2{size()}) fill({{}, size()}, Color::hex(0x1d2538));
+    if (view_.bounds(kScreenRect).size() != Vec2{size()}) drawMargins(list);
     fill(view_.bounds(kScreenRect), list.background);
     for (const DrawItem& item : list.items) {
       const SDL_Rect clip = toSdl(view_.bounds(item.clip));
@@ -132,6 +132,37 @@ class Renderer::Target {
     SDL_SetRenderDrawBlendMode(sdl(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl(), &rect);
+  }
+
+  /// Where the window has another shape than the screen, the backdrop's colors run on to its edges.
+  void drawMargins(const DrawList& list) {
+    constexpr glm::ivec2 kBlurred{16, 9};
+    constexpr Color kShade = Color::hex(0x1d2538).withAlpha(0.3f);
+    const Rect screen = view_.bounds(kScreenRect);
+    const Vec2 window = size();
+    const bool beside = window.x - screen.size().x > window.y - screen.size().y;
+    // The share of a rectangle from `from` to `to`, in the direction in which the margins lie.
+    const auto band = [beside](Vec2 whole, Vec2 from, Vec2 to) {
+      return beside ? Rect{{from.x, 0}, {to.x, whole.y}} : Rect{{0, from.y}, {whole.x, to.y}};
+    };
+    for (const bool first : {true, false}) {
+      const Rect margin = first ? band(window, {}, screen.min) : band(window, screen.max, window);
+      fill(margin, list.background);
+      for (const DrawItem& item : list.items) {
+        if (!item.toScreen.bounds(item.rect).within(item.clip).grown(1).contains(kScreenRect)) continue;
+        if (const auto* cover = std::get_if<BoxStyle>(&item.shape)) {
+          fill(margin, cover->fill.withAlpha(cover->fill.a * item.tint.a));
+        }
+        const auto* backdrop = std::get_if<PictureShape>(&item.shape);
+        if (!backdrop || !backdrop->picture.source().opaque) continue;
+        const Prepared& blurred = prepare(backdrop->picture, kBlurred);
+        const Vec2 texels = blurred.size;
+        const SDL_Rect edge = toSdl(first ? band(texels, {}, {1, 1}) : band(texels, texels - 1.f, texels));
+        const SDL_Rect target = toSdl(margin);
+        if (blurred.texture) SDL_RenderCopy(sdl(), blurred.texture.get(), &edge, &target);
+      }
+      fill(margin, kShade);
+    }
   }
 
   void copy(const Prepared& prepared, const SDL_Rect& source, const DrawItem& item, const Rect& rect, bool mirrored) {

@@ -70,7 +70,10 @@ void AnimacaoMenu::moverNuvemInicial(const List<Ref<Object>>& nuvens, float xFac
 }
 
 void AnimacaoMenu::onFrame() {
-  if (!IniciarAnimacao) return;
+  if (IniciarAnimacao) AnimarNuvensFundo();
+}
+
+void AnimacaoMenu::AnimarNuvensFundo() {
   for (const auto& nuvem : NuvensAnimadas) {
     if (nuvem->position.x < -900) nuvem->position.x = 1000;
     nuvem->position.x -= 2;

@@ -54,6 +54,7 @@ class AnimacaoMenu final : public Behaviour {
  private:
   Sequence Abertura();
   void moverNuvemInicial(const List<Ref<Object>>& nuvens, float xFactor);
+  void AnimarNuvensFundo();
   Sequence AnimarChao();
 
   bool IniciarAnimacao = false;

@@ -21,6 +21,10 @@ void URLCodigo::abreTelaControlePais() {
   txtAdultos->text = inSavedLanguage({"Adultos", "Adults", "Adultos"});
   txtSelecione->text = inSavedLanguage({"Selecione", "Select", "Seleccionar"});
   telaControlePais->show();
+  TempoDeTweenAbre();
+}
+
+void URLCodigo::TempoDeTweenAbre() {
   carregaNumerosPais();
   stopTweens(painelCodigo);
   painelCodigo->scale = {};
@@ -57,6 +61,10 @@ void URLCodigo::TempoSomeBts(float tempo) {
 void URLCodigo::finaliza() {
   textoNumeros->text.clear();
   TempoSomeBts(kClosingSeconds);
+  TempoDeTweenFecha();
+}
+
+void URLCodigo::TempoDeTweenFecha() {
   after(kClosingSeconds, [this] { telaControlePais->hide(); });
 }
 

@@ -23,6 +23,8 @@ class URLCodigo final : public Behaviour {
   static void abreLink();
 
  private:
+  void TempoDeTweenAbre();
+  void TempoDeTweenFecha();
   void carregaNumerosPais();
   /// Locks the pad for that long, then takes the markers away.
   void TempoSomeBts(float tempo);

@@ -16,6 +16,26 @@ void turnPage(const Ref<Object>& earlier, const Ref<Object>& later, bool forward
   later->setShown(forwards);
 }
 
+// What each panel keeps for the last one to send. The password stays in its field.
+void SalvarCadastro(const std::string& codigo, const std::string& nome, const std::string& data,
+                    const std::string& email) {
+  keys::codigoCadastro.set(codigo);
+  keys::nomeCadastro.set(nome);
+  keys::dataAniCadastro.set(data);
+  keys::emailCadastro.set(email);
+}
+
+void SalvarCadastro2(const std::string& nome, int classe, const std::string& genero) {
+  keys::nomeAvatar.set(nome);
+  keys::classeAvatar.set(classe);
+  keys::generoAvatar.set(genero);
+}
+
+void SalvarCadastro3(const std::string& compartilhar, int nivel) {
+  keys::podeCompartilhar.set(compartilhar);
+  keys::nivel.set(std::to_string(nivel));
+}
+
 }  // namespace
 
 bool FormField::accept() const {
@@ -49,10 +69,14 @@ void Cadastro::AbrirOuFecharPnlCriarConta(bool ehParaAbrir) {
 void Cadastro::AbrirOuFecharPnlCriarConta2(bool ehParaAbrir) {
   if (scriptTelaPais->isUp()) {
     scriptTelaPais->finaliza();
-    return after(0.7f, [this] { turnPage(pnlCriarConta1, pnlCriarConta2, false); });
+    return TempoPraVoltar();
   }
   turnPage(pnlCriarConta1, pnlCriarConta2, ehParaAbrir);
   if (ehParaAbrir) resetaTelaCadastrar();
+}
+
+void Cadastro::TempoPraVoltar() {
+  after(0.7f, [this] { turnPage(pnlCriarConta1, pnlCriarConta2, false); });
 }
 
 void Cadastro::AbrirOuFecharPnlCriarConta3(bool ehParaAbrir) {
@@ -84,22 +108,17 @@ void Cadastro::resetAvatarChoice() {
 }
 
 Sequence Cadastro::validaCadastro() {
-  const NameRule rule{web::existe, "Insira um nome de usuário.", "Nome muito curto.",
-                      "Este nome de usuário já existe."};
   const std::array checks{ValidaSenha(), ValidaEmail(), ValidaDataNascimento()};
   const std::string nome = nomeCadastro.text();
   const std::string data = dataNasciCadastro.text();
   const std::string email = eMailCadastro.text();
-  const std::optional<bool> nameIsFree = co_await checkName(nomeCadastro, rule);
+  const std::optional<bool> nameIsFree = co_await BuscaUsuarioExistente();
   // A bad code does not hold the form back: the platform refuses it at the end.
   co_await verficaCodigoExiste();
   if (nameIsFree != true || !std::ranges::all_of(checks, std::identity{}) || !pnlCriarConta2->isShown()) co_return;
 
-  keys::codigoCadastro.set(codigoCadastro.text());
-  keys::nomeCadastro.set(nome);
-  keys::dataAniCadastro.set(data);
-  // A bad code has just emptied the field.
-  keys::emailCadastro.set(eMailCadastro.text().empty() ? email : eMailCadastro.text());
+  // A bad code has just emptied the e-mail field.
+  SalvarCadastro(codigoCadastro.text(), nome, data, eMailCadastro.text().empty() ? email : eMailCadastro.text());
   AbrirOuFecharPnlCriarConta3(true);
 }
 
@@ -138,6 +157,12 @@ Task<std::optional<bool>> Cadastro::checkName(FormField field, NameRule rule) {
   co_return field.refuse(rule.taken);
 }
 
+Task<std::optional<bool>> Cadastro::BuscaUsuarioExistente() const {
+  const NameRule rule{web::existe, "Insira um nome de usuário.", "Nome muito curto.",
+                      "Este nome de usuário já existe."};
+  return checkName(nomeCadastro, rule);
+}
+
 Sequence Cadastro::verficaCodigoExiste() {
   if (codigoCadastro.text().empty()) {
     codigoCadastro.refuse("Insira o código.");
@@ -167,20 +192,22 @@ void Cadastro::clickMeninoOuMenina(const std::string& genero) {
   avataresF->setShown(!isBoy);
 }
 
-Sequence Cadastro::validaCadastro2() {
+Sequence Cadastro::validaNomeAvatar() {
   const NameRule rule{web::countAvatarsNamed, "Insira um nome para o avatar.", "O nome do avatar está muito curto",
                       "Este nome de avatar já existe."};
   const std::optional<bool> nameIsFree = co_await checkName(nomeAvatarCadastro, rule);
   nomeAvatarValidado = nameIsFree.value_or(nomeAvatarValidado);
+}
+
+Sequence Cadastro::validaCadastro2() {
+  co_await validaNomeAvatar();
   if (pnlCriarConta3->isShown() && ValidaAvatar() && nomeAvatarValidado) AbrirOuFecharPnlCriarConta4(true);
 }
 
 bool Cadastro::ValidaAvatar() {
   alertaEscolhaAvatar->text = generoAvatar.empty() ? "Escolha um avatar." : "";
   if (generoAvatar.empty()) return false;
-  keys::nomeAvatar.set(nomeAvatarCadastro.text());
-  keys::classeAvatar.set(classeAvatarSelecionada);
-  keys::generoAvatar.set(generoAvatar);
+  SalvarCadastro2(nomeAvatarCadastro.text(), classeAvatarSelecionada, generoAvatar);
   const bool isTeacher = guardaSeProf == "S";
   if (isTeacher) clickCompartilhar(false);
   btCompartilhar->setShown(!isTeacher);
@@ -203,8 +230,7 @@ void Cadastro::clickNivel(int nivel) {
 
 void Cadastro::finalizaCadastro() {
   btSalvarCadastro->interactable = false;
-  keys::podeCompartilhar.set(podeCompartilhar ? "1" : "2");
-  keys::nivel.set(std::to_string(nivelSelecionado));
+  SalvarCadastro3(podeCompartilhar ? "1" : "2", nivelSelecionado);
   run(gravaDadosCadastro());
 }
 

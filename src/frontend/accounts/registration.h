@@ -70,6 +70,7 @@ class Cadastro final : public Behaviour {
     std::string missing, tooShort, taken;
   };
 
+  void TempoPraVoltar();
   void resetaTelaCadastrar();
   void resetAvatarChoice();
   Sequence validaCadastro();
@@ -78,7 +79,9 @@ class Cadastro final : public Behaviour {
   bool ValidaDataNascimento() const;
   /// Empty when the platform gave no answer.
   static Task<std::optional<bool>> checkName(FormField field, NameRule rule);
+  Task<std::optional<bool>> BuscaUsuarioExistente() const;
   Sequence verficaCodigoExiste();
+  Sequence validaNomeAvatar();
   Sequence validaCadastro2();
   bool ValidaAvatar();
   Sequence gravaDadosCadastro();

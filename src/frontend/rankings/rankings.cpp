@@ -51,9 +51,11 @@ void retornaInfo::destruirRank() {
   chamarInfo();
 }
 
+int retornaInfo::defineIDLivro() const { return kRombel1 + dropLivros->value() - 1; }
+
 Task<web::Answer> retornaInfo::askForRanking() const {
   const bool allBooks = dropLivros->value() == 0;
-  const int idLivro = kRombel1 + dropLivros->value() - 1;
+  const int idLivro = defineIDLivro();
   const std::string idAluno = keys::CodAluno.get();
   if (dropClasse->value() > 0) {
     const std::string& idGrupo = idClasse[dropClasse->value() - 1];

@@ -23,6 +23,7 @@ class retornaInfo final : public Behaviour {
   Sequence loadClasses();
   void chamarInfo() { run(mostraInfo(++fetches_)); }
   Sequence mostraInfo(int fetch);
+  int defineIDLivro() const;
   Task<web::Answer> askForRanking() const;
   void addLine(const List<std::string>& field);
   void traduzir() const;

@@ -45,16 +45,20 @@ void SettingsPin::ClicouSenha(int Numero) {
   if (keys::senha.get().empty()) {
     keys::senha.set(protectSecret(pin));
     showMessage("Senha Criada");
-    after(kMessageSeconds, [this] { PainelSenha->hide(); });
+    run(voltaConfig(Then::close));
   } else if (matchesStoredPin(pin)) {
     PainelSenha->hide();
   } else {
     showMessage("Senha Incorreta");
     btRecuperar->show();
-    after(kMessageSeconds, [this] {
-      if (typed_.empty()) showMessage(kPrompt);
-    });
+    run(voltaConfig(Then::askAgain));
   }
+}
+
+Sequence SettingsPin::voltaConfig(Then como) {
+  co_await seconds(kMessageSeconds);
+  if (como == Then::close) PainelSenha->hide();
+  if (como == Then::askAgain && typed_.empty()) showMessage(kPrompt);
 }
 
 void SettingsPin::RecuperaSenha(int qual) {

@@ -19,7 +19,11 @@ class SettingsPin final : public Behaviour {
   void RecuperaSenha(int qual);
 
  private:
+  enum class Then { askAgain, close };
+
   void showMessage(const std::string& message);
+  /// Tidies the keypad once its message has been read.
+  Sequence voltaConfig(Then como);
 
   std::string typed_;
 };
