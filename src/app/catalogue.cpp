@@ -35,6 +35,7 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.addScene("login", buildOlderLogin);
   catalogue.addScene("principal", buildOlderHome);
   catalogue.addScene(kShelfScene, buildShelf);
+  catalogue.addScene("player", buildBookAudio);
   catalogue.addScene("Modulos", buildModuleMenu);
   catalogue.addScene("Sincronia", buildSync);
 

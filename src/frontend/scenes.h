@@ -10,6 +10,7 @@ void buildOlderLogin(Scene& scene);
 void buildOlderHome(Scene& scene);
 void buildRankings(const Ref<Object>& root);
 void buildShelf(Scene& scene);
+void buildBookAudio(Scene& scene);
 void buildModuleMenu(Scene& scene);
 void buildSync(Scene& scene);
 void buildLoadingScreen(const Ref<Object>& screen);

@@ -5,17 +5,7 @@
 namespace moxa {
 namespace {
 
-Sequence keep(Task<web::Answer> call, std::optional<web::Answer>* answer) { *answer = co_await call; }
-
 struct Platform : GameTest {
-  web::Answer ask(Task<web::Answer> call) {
-    std::optional<web::Answer> answer;
-    if (!find("Caller")) stage([](Scene& scene) { scene.add("Caller")->add<Script>(); });
-    find<Script>("Caller")->run(keep(std::move(call), &answer));
-    app.waitUntil("the answer", [&] { return answer.has_value(); });
-    return *answer;
-  }
-
   void expect(Task<web::Answer> call, const std::string& request, const testing::Matcher<std::string>& payload) {
     const web::Answer answer = ask(std::move(call));
     EXPECT_THAT(commands(), ElementsAre(request));

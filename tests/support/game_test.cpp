@@ -2,6 +2,8 @@
 
 namespace moxa {
 
+Sequence keep(Task<web::Answer> call, std::optional<web::Answer>* answer) { *answer = co_await call; }
+
 GameTest::~GameTest() { EXPECT_THAT(app.takeErrors(), IsEmpty()); }
 
 void GameTest::stage(const Catalogue::SceneBuilder& build, const std::string& name) {
@@ -21,6 +23,14 @@ List<std::string> GameTest::commands() {
     if (contains(request, marker)) found.push_back(request.substr(request.find(marker) + marker.size()));
   }
   return found;
+}
+
+web::Answer GameTest::ask(Task<web::Answer> call) {
+  std::optional<web::Answer> answer;
+  if (!find("Caller")) stage([](Scene& scene) { scene.add("Caller")->add<Script>(); });
+  find<Script>("Caller")->run(keep(std::move(call), &answer));
+  app.waitUntil("the answer", [&] { return answer.has_value(); });
+  return *answer;
 }
 
 }  // namespace moxa

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "frontend/webservice/platform.h"
 #include "playtest/child.h"
 #include "playtest/routes.h"
 
@@ -13,6 +14,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+
+/// Awaits the call and leaves its answer there.
+Sequence keep(Task<web::Answer> call, std::optional<web::Answer>* answer);
 
 /// A running app with no scene loaded. A logged error that the test does not take fails it.
 class GameTest : public testing::Test {
@@ -26,6 +30,8 @@ class GameTest : public testing::Test {
   void open(const std::string& scene) { openScene(app, scene); }
   /// The commands that the school got since the last call, each from its name on.
   List<std::string> commands();
+  /// Sends a command to the school and waits for the answer.
+  web::Answer ask(Task<web::Answer> call);
 
   Session app;
 };

@@ -8,6 +8,7 @@ import shutil
 import sys
 from pathlib import Path
 
+import book_audio
 import films
 import sounds
 from jobs import BakeError, Job, Oven, digest, write_if_changed
@@ -58,13 +59,16 @@ def bake(content, build):
     gallery = Gallery(content / "pictures", build / "packages" / "noto" / "icons.json")
     voice = sounds.Voice(content, wanted["respell"])
     speech = {f"sounds/{path}.ogg": words for path, words in wanted["speech"].items()}
+    tracks = book_audio.tracks(content)
     packaged = films.packaged(content)
     lines = [line for film in packaged.values() for line in films.lines_of(film)]
+    lines += [line for track in tracks.values() for line in track]
     narrator = sounds.Narrator(oven.folder, speech, lines)
 
     pictures = oven.bake("pictures", picture_jobs(gallery, wanted["picture"]))
     clips = oven.bake("the voice", [voice.job(*line) for line in speech.items()])
     clips |= oven.bake("effects and tunes", sounds.effect_jobs(content) + sounds.tune_jobs(content))
+    oven.bake("book audio", [book_audio.job(narrator, *track) for track in tracks.items()])
     studio = films.Studio(gallery, narrator, oven.folder)
     oven.bake("films", [studio.job(*film) for film in packaged.items()])
     copies = [copy_job(source, f"fonts/{name}") for name, source in FONTS.items()]

@@ -1,5 +1,6 @@
 // Prints the game's speed and memory figures. It opens a window where there is a display, and draws unseen elsewhere.
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,11 +9,12 @@
 #include <iostream>
 
 #include "bench/upload_bench.h"
-#include "core/keys.h"
+#include "core/shared_state.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "playtest/child.h"
 #include "playtest/routes.h"
+#include "playtest/whole_book.h"
 
 namespace moxa {
 namespace {
@@ -71,14 +73,55 @@ void runInWindow(bool firstFrameOnly) {
   report("A lesson in its window, peak memory", peakMegabytes(), "MB");
 }
 
-void runSelf(const char* mode) {
+/// Keeps a software renderer drawing, twice a game second, for as long as the session lasts.
+void drawAlongside(Session& session) {
+  constexpr int kFramesApart = 30;
+  session.afterFrame += [renderer = std::make_shared<Renderer>(1280, 720, resources().folder())] {
+    if (gameClock().frame % kFramesApart == 0) renderer->draw(DrawList::ofScreen());
+  };
+}
+
+void measureBook(const Book& book) {
+  Session session;
+  drawAlongside(session);
+  playWholeBook(session, book);
+  report(fmt::format("All of {}, with bot and server, peak memory", book.title), peakMegabytes(), "MB");
+}
+
+/// The same app runs throughout. The first round through the course fills the caches and is left out.
+void measureGrowth() {
+  constexpr int kVisits = 1000;
+  Session session;
+  drawAlongside(session);
+  openBook(session, kRombel1);
+  const List<Lesson>& lessons = course().lessons();
+  const auto heapAfter = [&](int visits) {
+    for (const int visit : numbers(visits)) {
+      const Lesson& lesson = lessons[(lessons.count() - visits % lessons.count() + visit) % lessons.count()];
+      keys::livroEscolhido.set(lesson.book.id);
+      scenes().load(lesson.scene);
+      session.wait(0.5f);
+      scenes().unload(lesson.scene);
+      session.step();
+      // No upload runs here to take away the visit's record.
+      for (const LessonKind kind : kLessonKinds) keys::resultQueue(kind).set("");
+      session.heard.clear();
+    }
+    session.failOnErrors();
+    return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024 * 1024);
+  };
+  const double before = heapAfter(lessons.count());
+  report("Heap growth over 1,000 lessons opened and closed", heapAfter(kVisits) - before, "MB");
+}
+
+void runSelf(const std::string& mode) {
   if (const pid_t child = fork(); child != 0) {
     int status = 0;
     waitpid(child, &status, 0);
-    if (status != 0) throw Failure{"the window could not be measured"};
+    if (status != 0) throw Failure{mode + " could not be measured"};
     return;
   }
-  execl("/proc/self/exe", "bench", mode, nullptr);
+  execl("/proc/self/exe", "bench", mode.c_str(), nullptr);
   _exit(1);
 }
 
@@ -105,27 +148,76 @@ void measureFrames(const std::string& scene, const std::function<void(Session&)>
   report(scene + ": a software-drawn frame, 99th percentile", percentile(drawing, 0.99), "ms");
 }
 
+/// From the request for a scene to its first drawn frame, with none of its pictures prepared yet.
+void measureOpenings() {
+  Session session;
+  List<double> times;
+  std::string slowest;
+  for (const std::string& scene : List<std::string>{scenes().catalogue().sceneNames}) {
+    openScene(session, scene);
+    scenes().unload(scene);
+    session.step();
+    Renderer renderer{1280, 720, resources().folder()};
+    times.push_back(millisecondsOf([&] {
+      scenes().load(scene);
+      session.step();
+      renderer.draw(DrawList::ofScreen());
+    }));
+    if (times.back() == std::ranges::max(times)) slowest = scene;
+  }
+  report("Opening a scene, median", percentile(times, 0.5), "ms");
+  report("Opening the slowest scene, " + slowest, std::ranges::max(times), "ms");
+}
+
+void measureSize() {
+  const std::filesystem::path assets = bakedAssets().resources->folder();
+  uintmax_t bytes = file_size(assets.parent_path() / "moxa");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator{assets}) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  report("The game and its baked content", static_cast<double>(bytes) / (1024 * 1024), "MB");
+}
+
 void measureEverything() {
   List<double> launches;
   for (int launch = 0; launch < 5; ++launch) launches.push_back(millisecondsOf([] { runSelf("--first-frame"); }));
   report("From launch to the first frame and out again, median", percentile(launches, 0.5), "ms");
   runSelf("--still");
+  for (const int book : {kPellowYellow, kRombel3, 51}) runSelf(fmt::format("--book={}", book));
+  runSelf("--growth");
+  measureSize();
+  measureOpenings();
 
   measureFrames(kLesson, [](Session& session) {
     const auto cards = Child::reachable(find("btnInicio") ? "btnInicio" : "alternativa");
     if (!cards.empty()) session.tap(rng().pick(cards));
   });
-  measureFrames("Adventure", [](Session& session) { session.tap(Vec2{rng().draw(0, 2) == 0 ? 20 : 1260, 360}); });
-  measureFrames("adventure_Pellow", [](Session& session) { session.tap(Vec2{1200, 235}); });
+  for (const std::string& map : {kRombelMapScene, kPellowMapScene}) {
+    measureFrames(map, [](Session& session) { session.tap(Vec2{rng().draw(0, 3) == 0 ? 200 : 1100, 260}); });
+  }
+  measureFrames("advKtlFase8", [](Session&) {
+    input().post(KeyInput{Key::right, true});
+    input().post(KeyInput{Key::space, rng().draw(0, 2) == 0});
+  });
   benchUploads(bakedAssets().resources->folder() / "content" / "school");
+}
+
+/// Memory is measured in a process of its own, which is given one of these modes.
+void measure(const std::string& mode) {
+  if (mode.empty()) return measureEverything();
+  if (mode == "--first-frame" || mode == "--still") return runInWindow(mode == "--first-frame");
+  if (mode == "--growth") return measureGrowth();
+  if (mode == "--openings") return measureOpenings();
+  for (const Book& book : kBooks) {
+    if (mode == fmt::format("--book={}", book.id)) return measureBook(book);
+  }
+  throw Failure{"usage: bench [--first-frame | --still | --growth | --openings | --book=ID]"};
 }
 
 }  // namespace
 }  // namespace moxa
 
-int main(int argc, char** argv) try {
-  argc > 1 ? moxa::runInWindow(argv[1] == std::string_view{"--first-frame"}) : moxa::measureEverything();
-} catch (const std::exception& failure) {
+int main(int argc, char** argv) try { moxa::measure(argc > 1 ? argv[1] : ""); } catch (const std::exception& failure) {
   std::cerr << failure.what() << '\n';
   return 1;
 }

@@ -1,0 +1,193 @@
+#include "frontend/book_audio/player.h"
+
+#include "core/shared_state.h"
+#include "engine/video/video_player.h"
+#include "frontend/webservice/platform.h"
+
+namespace moxa {
+namespace {
+
+constexpr const char* kNeedsInternet = "Para executar pela primeira vez é necessário que haja internet.";
+constexpr const char* kFetchFailed = "Falha ao baixar conteúdo, verifique sua internet e tente novamente.";
+constexpr const char* kWriteFailed = "Falha ao baixar conteúdo, verifique se seu dospositivo tem espaço disponível.";
+constexpr const char* kDone = "OK";
+constexpr float kBreather = 0.1f;
+constexpr float kEndMargin = 0.2f;
+
+List<std::string> safeNamesIn(const web::Answer& answer) {
+  List<std::string> names;
+  for (const std::string& name : answer.fields('*')) {
+    if (AudioLibrary::accepts(name)) {
+      names.push_back(name);
+    } else if (!name.empty()) {
+      logError("the audio name \"{}\" is refused", name);
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+void player::onStart() {
+  for (const auto& music : findAll<AudioSource>()) {
+    if (music->loops && music->isPlaying()) hushed_.push_back(music);
+  }
+  for (const auto& music : hushed_) music->pause();
+  run(download());
+}
+
+Sequence player::download() {
+  co_await seconds(kBreather);
+  const bool isStored = keys::baixado(book_).get() == 1;
+  PainelDow->setShown(!isStored);
+  PainelPlayer->setShown(isStored);
+  if (isStored) co_return listFolders();
+
+  const web::Answer listing = co_await web::pega_pasta(book_);
+  if (!listing.payload) co_return showMessage(kNeedsInternet);
+  const List<std::string> folders = safeNamesIn(listing);
+  bool isWhole = true;
+  for (const int i : numbers(folders.count())) {
+    const web::Answer tracks = co_await web::pega_pasta(book_, folders[i]);
+    if (!tracks.payload) co_return showMessage(kNeedsInternet);
+    if (!co_await downloadFolder(folders[i], safeNamesIn(tracks))) isWhole = false;
+    co_await seconds(kBreather);
+    barra->scale.x = folders.count() == 1 ? 1 : static_cast<float>(i) / (folders.count() - 1);
+  }
+  if (!isWhole) co_return;
+  keys::baixado(book_).set(1);
+  logDebug("OK, baixou");
+  showButton(kDone);
+}
+
+Task<bool> player::downloadFolder(std::string folder, List<std::string> tracks) {
+  for (const std::string& track : tracks) {
+    if (library_.has(folder, track)) continue;
+    const Response response = co_await fetch(web::bookAudioUrl(book_, folder, track));
+    if (!response.failed() && library_.store(folder, track, response.body)) continue;
+    showMessage(response.failed() ? kFetchFailed : kWriteFailed);
+    co_return false;
+  }
+  co_return true;
+}
+
+void player::showMessage(const std::string& message) {
+  logDebug("{}", message);
+  TxtErro->text = message;
+  showButton("Voltar");
+}
+
+void player::showButton(const std::string& text) {
+  BotaoTexto->text = text;
+  Botao->show();
+}
+
+void player::clicouOK() {
+  if (BotaoTexto->text != kDone) return scenes().loadAlone(kShelfScene);
+  PainelDow->hide();
+  PainelPlayer->show();
+  listFolders();
+}
+
+void player::listFolders() {
+  onde = folderList;
+  showRows(library_.folders());
+}
+
+void player::showRows(const List<std::string>& names) {
+  PainelPastas->show();
+  PainelToca->hide();
+  ListaScroll->content->destroyChildren();
+  ListaScroll->scrolled = {};
+  for (const std::string& name : names) ItemListaPlayer(name);
+}
+
+void player::CarregaAudios(const std::string& pastaa) {
+  if (onde == trackList) {
+    onde = playback;
+    PainelPastas->hide();
+    PainelToca->show();
+    return playTrack(pastaa);
+  }
+  onde = trackList;
+  pastaAtualSo = pastaa;
+  ListaDeAudios = library_.tracks(pastaa);
+  showRows(ListaDeAudios);
+}
+
+void player::playTrack(const std::string& aud) {
+  tocando = aud;
+  const Clip track = loadClip(library_.pathOf(pastaAtualSo, aud));
+  if (!track) return;
+  source->clip = track;
+  resume();
+  TextoAudio->text = tocando;
+  TextoLivro->text = isOfSeries(book_, Series::rombel) ? findBook(book_)->title : "";
+}
+
+void player::resume() {
+  source->play();
+  btPlay->picture = ImagensPlayEPause[1];
+}
+
+void player::onFrame() {
+  Animador->setShown(source->isPlaying());
+  if (!source->isPlaying()) return;
+  SliderTempo->maximum = source->clip.length;
+  SliderTempo->value = source->time();
+  textoTempo[0]->text = timeText(SliderTempo->value);
+  textoTempo[1]->text = timeText(SliderTempo->maximum);
+  if (SliderTempo->value < SliderTempo->maximum - kEndMargin) return;
+  source->stop();
+  VaiRepetir ? source->play() : Proxima(true);
+}
+
+std::string player::timeText(float seconds) {
+  const int whole = static_cast<int>(seconds) % 3600;
+  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+void player::Proxima(bool avanca) {
+  source->stop();
+  const int now = ListaDeAudios.indexOf(tocando);
+  const int last = ListaDeAudios.count() - 1;
+  const int next = now == last ? 0 : now + 1;
+  const int previous = now < 1 ? last : now - 1;
+  playTrack(ListaDeAudios[avanca ? next : previous]);
+}
+
+void player::Pausa() {
+  if (!source->isPlaying()) return resume();
+  source->pause();
+  btPlay->picture = ImagensPlayEPause[0];
+}
+
+void player::Repete() {
+  VaiRepetir = !VaiRepetir;
+  repeatMark->setShown(VaiRepetir);
+}
+
+void player::mexeuBolinha(int qual) {
+  if (qual == down) source->pause();
+  if (qual != up) return;
+  // Short of the very end, where the track would be over before a frame could see it end.
+  source->setTime(std::min(SliderTempo->value, source->clip.length - kEndMargin));
+  resume();
+}
+
+void player::Volta() {
+  if (onde == trackList) return listFolders();
+  if (onde == playback) {
+    source->stop();
+    return CarregaAudios(std::string{pastaAtualSo});
+  }
+  for (const auto& music : hushed_) {
+    if (music) music->play();
+  }
+  // Opened from the side menu, it lies over a map, and the module menu would lead to a second one.
+  const bool isOverAMap = scenes().count() > 2;
+  scenes().unload(scene().name());
+  if (!isOverAMap) scenes().load("Modulos");
+}
+
+}  // namespace moxa

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/keys.h"
+#include "frontend/book_audio/audio_library.h"
+
+namespace moxa {
+namespace keys {
+inline IntKey baixado(int book) { return {fmt::format("baixado{}", book)}; }
+}  // namespace keys
+
+/// Plays the recordings that go with the printed book. It copies them from the platform once, and then needs no
+/// network.
+class player final : public Behaviour {
+ public:
+  enum Screen { folderList, trackList, playback };
+  enum Finger { down = 1, up };
+
+  // The download.
+  Ref<Object> PainelDow;
+  Ref<Object> barra;
+  Ref<Object> Botao;
+  Ref<Text> BotaoTexto;
+  Ref<Text> TxtErro;
+
+  // The lists.
+  Ref<Object> PainelPlayer;
+  Ref<Object> PainelPastas;
+  Ref<ScrollView> ListaScroll;
+  /// Adds the row of a folder or a track to the list.
+  std::function<void(const std::string& name)> ItemListaPlayer;
+
+  // Playback.
+  Ref<Object> PainelToca;
+  Ref<AudioSource> source;
+  Ref<Slider> SliderTempo;
+  Ref<Object> Animador;
+  Ref<Image> btPlay;
+  std::array<Picture, 2> ImagensPlayEPause;  ///< While silent, and while playing.
+  Ref<Object> repeatMark;
+  Ref<Text> TextoLivro;
+  Ref<Text> TextoAudio;
+  std::array<Ref<Text>, 2> textoTempo;  ///< The position and the length.
+
+  Screen onde = folderList;
+
+  void clicouOK();
+  /// Opens the folder, or the track, that a row names.
+  void CarregaAudios(const std::string& pastaa);
+  void Pausa();
+  void Proxima(bool avanca);
+  void Repete();
+  void mexeuBolinha(int qual);
+  void Volta();
+
+  /// "02:05"
+  static std::string timeText(float seconds);
+
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  Sequence download();
+  /// False if a track of it is still missing.
+  Task<bool> downloadFolder(std::string folder, List<std::string> tracks);
+  void showMessage(const std::string& message);
+  void showButton(const std::string& text);
+  void listFolders();
+  void showRows(const List<std::string>& names);
+  void playTrack(const std::string& aud);
+  void resume();
+
+  int book_ = keys::livroEscolhido.get();
+  AudioLibrary library_{book_};
+  std::string pastaAtualSo;
+  List<std::string> ListaDeAudios;
+  std::string tocando;
+  bool VaiRepetir = false;
+  List<Ref<AudioSource>> hushed_;  ///< The music of the scenes beneath.
+};
+
+}  // namespace moxa

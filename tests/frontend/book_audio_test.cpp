@@ -1,0 +1,99 @@
+#include "frontend/book_audio/player.h"
+#include "support/game_test.h"
+
+namespace moxa {
+namespace {
+
+struct BookAudio : GameTest {
+  void openPlayer() {
+    open("player");
+    app.waitUntil("the download or the list", [] { return find("Botao") || find("PainelPastas"); });
+    app.wait(1);
+  }
+  void tapRow(int index) {
+    app.wait(0.1f);
+    app.tap(Child::reachable("ItemLista")[index]);
+  }
+  int tracksFetched() {
+    const auto isTrack = [](const std::string& target) { return target.ends_with(".ogg"); };
+    return static_cast<int>(std::ranges::count_if(app.school().takeRequests(), isTrack));
+  }
+  static std::string playing() { return Session::textOf("TextoAudio").substr(0, 2); }
+  static Ref<AudioSource> source() { return find<player>("ControlePlayer")->source; }
+};
+
+TEST_F(BookAudio, ResumesACutDownloadAndThenPlaysOffline) {
+  app.school().goOffline();
+  openPlayer();
+  EXPECT_EQ(Session::textOf("TxtErro"), "Para executar pela primeira vez é necessário que haja internet.");
+
+  app.school().goOnline();
+  app.school().intercept([](const std::string& target) -> std::optional<school::Reply> {
+    if (contains(target, "/07")) return school::Reply{.body = "OggS", .cutShort = true};
+    return std::nullopt;
+  });
+  openPlayer();
+  EXPECT_EQ(Session::textOf("Botao"), "Voltar");
+  EXPECT_THAT(AudioLibrary{kRombel1}.tracks("Unit 2"), SizeIs(2));
+  EXPECT_EQ(tracksFetched(), 11);
+
+  app.school().intercept({});
+  openPlayer();
+  EXPECT_EQ(Session::textOf("Botao"), "OK");
+  EXPECT_EQ(tracksFetched(), 2);
+
+  app.school().goOffline();
+  openPlayer();
+  tapRow(1);
+  tapRow(0);
+  EXPECT_EQ(playing(), "05");
+  app.tap("btAnterior");
+  EXPECT_EQ(playing(), "08");
+  app.tap("btProxima");
+  app.wait(source()->clip.length);
+  EXPECT_EQ(playing(), "06");
+
+  app.tap("btRep");
+  app.tap(tapArea(*find("SliderTempo")).at({0.99f, 0.5f}));
+  app.wait(1.5f);
+  EXPECT_EQ(playing(), "06");
+  EXPECT_EQ(Session::textOf("Position"), "00:01");
+  app.tap("btPlay");
+  EXPECT_FALSE(source()->isPlaying());
+  app.tap("btPlay");
+  EXPECT_GT(source()->time(), 1);
+
+  for (int screens = 0; screens < 3; ++screens) app.tap("BT_Voltar");
+  EXPECT_THAT(scenes().names(), ElementsAre("menuLogado", "Modulos"));
+}
+
+TEST_F(BookAudio, RefusesNamesThatLeadOutOfTheBooksFolder) {
+  app.school().intercept([](const std::string& target) -> std::optional<school::Reply> {
+    if (!contains(target, "dir=")) return school::Reply{.body = "sound"};
+    const char* names = contains(target, "dir=S") ? "..*A" : "../../b.ogg*/tmp/b.ogg*..\\b.ogg*a.ogg";
+    return school::Reply{.body = fmt::format("<span id=\"Label1\">{}</span>", names)};
+  });
+  open("player");
+  app.wait(1);
+  EXPECT_THAT(app.takeErrors(), SizeIs(4));
+  EXPECT_EQ(tracksFetched(), 1);
+  EXPECT_EQ(find<player>("ControlePlayer")->barra->scale.x, 1);
+}
+
+TEST_F(BookAudio, OpenedOverAMapSilencesItAndLeadsBackToIt) {
+  open("Adventure");
+  app.wait(2);
+  const auto musicPlays = [] { return std::ranges::any_of(mixer().voices(), &Voice::loops); };
+  for (const char* button : {"BtnMenu", "btnAudioPlayer"}) {
+    EXPECT_TRUE(musicPlays());
+    app.tap(button);
+    app.wait(1);
+  }
+  EXPECT_FALSE(musicPlays());
+  app.tap(Child::reachable("BT_Voltar")[0]);
+  app.wait(1);
+  EXPECT_TRUE(isOnMap() && musicPlays());
+}
+
+}  // namespace
+}  // namespace moxa
