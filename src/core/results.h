@@ -48,7 +48,7 @@ class LessonVisit : public Behaviour {
 
 /// Call this at a lesson's own end, before its scene is unloaded. Otherwise the visit counts as abandoned.
 void finishLessonVisit();
-/// The same for a lesson that stays open on its score: the result is saved now, in case the game is never closed.
+/// The same for a lesson whose scene outlasts this frame: the result is saved now, so that a kill cannot lose it.
 void finishAndRecordLessonVisit();
 
 }  // namespace moxa

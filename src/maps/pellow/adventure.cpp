@@ -1,6 +1,7 @@
 #include "maps/pellow/adventure.h"
 
 #include "content/course.h"
+#include "core/results.h"
 #include "core/shared_state.h"
 #include "maps/tap_to_walk.h"
 
@@ -88,6 +89,7 @@ void principalAdventureZX::completouAtvZX() {
   auto list = split(keys::atvCompletasZX().get(), '|');
   const int played = keys::atvJogadaZX().get();
   keys::totalJogo.set(kFullMarks);
+  finishAndRecordLessonVisit();  // With the tick on the map: the game's scene goes only in the next frame.
   if (played >= 1 && played <= std::min(list.count(), kActivities)) {
     list[played - 1] = "S";
     keys::atvCompletasZX().set(join(list, "|"));
