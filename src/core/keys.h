@@ -59,6 +59,9 @@ inline const TextKey senha{"senha"};
 inline const FloatKey posXT{"posXT"};
 inline const FloatKey posYT{"posYT"};
 
+/// 1 once all of that book's audio is on this device.
+inline IntKey baixado(int book) { return {fmt::format("baixado{}", book)}; }
+
 // Where the child is.
 inline const IntKey livroEscolhido{"livroEscolhido"};
 inline const TextKey gameTipo{"gameTipo"};

@@ -120,6 +120,9 @@ class Renderer::Target {
     size_t spare = 0;
     std::erase_if(cache_, [&](const Prepared& old) {
       if (old.lastFrame == frame_) return false;
+      // A film's frame never comes back, and keeping its texture would keep its pixels too.
+      const auto* shown = std::get_if<PictureShape>(&old.shape);
+      if (shown && shown->picture.source().pixels) return true;
       constexpr size_t kBookkeeping = 16 << 10;  // Also keeps the list short.
       spare += std::max(kBookkeeping, size_t{4} * old.size.x * old.size.y);
       return spare > kSpareTextureBytes;

@@ -24,7 +24,7 @@ Decoder::~Decoder() {
 }
 
 bool Decoder::hasWork() const {
-  constexpr size_t kFramesAhead = 3;
+  constexpr size_t kFramesAhead = 2;
   return seekTo_ || (!atEnd_ && frames_.size() < kFramesAhead);
 }
 

@@ -4,9 +4,6 @@
 #include "frontend/book_audio/audio_library.h"
 
 namespace moxa {
-namespace keys {
-inline IntKey baixado(int book) { return {fmt::format("baixado{}", book)}; }
-}  // namespace keys
 
 /// Plays the recordings that go with the printed book. It copies them from the platform once, and then needs no
 /// network.

@@ -4,10 +4,11 @@ namespace moxa {
 
 void PellowScene::dress(const Ref<PellowGame>& game, const Lesson& lesson) const {
   game->blocker = blocker();
-  addTitle(lesson.title);
+  const Ref<Object> title = addTitle(lesson.title)->object()->parent();
   addProgress(game->goal, [game] { return game->rightAnswers(); });
-  game->won += [top = windows(), trophy = picture("noto/trophy")] {
+  game->won += [title, top = windows(), trophy = picture("noto/trophy")] {
     constexpr Vec2 kTrophyAt{0, 262};
+    title->hide();
     popIn(addImage(top, "Trophy", trophy, kTrophyAt, Vec2{180}));
     burstStars(top, {}, 520, 22);
     burstStars(top, kTrophyAt, 240, 10);
