@@ -1,16 +1,10 @@
 #include "engine/video/media_file.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <deque>
 #include <map>
 #include <utility>
+
+#include "engine/video/libav.h"
 
 namespace moxa {
 namespace {
@@ -20,33 +14,31 @@ constexpr size_t kMostWaitingPackets = 300;
 constexpr const char* kMostPixels = "8294400";  // 3840 by 2160.
 constexpr std::string_view kHttps = "https://";
 
-template <class T, void (*release)(T**)>
-using Owned = std::unique_ptr<T, decltype([](T* object) { release(&object); })>;
-
-using Format = Owned<AVFormatContext, avformat_close_input>;
-using Codec = Owned<AVCodecContext, avcodec_free_context>;
-using Packet = Owned<AVPacket, av_packet_free>;
+using libav::Owned;
+using Format = Owned<AVFormatContext>;
+using Codec = Owned<AVCodecContext>;
+using Packet = Owned<AVPacket>;
 
 int checked(int result) {
   if (result >= 0) return result;
   char text[AV_ERROR_MAX_STRING_SIZE];
-  av_strerror(result, text, sizeof text);
+  LIBAV(av_strerror)(result, text, sizeof text);
   throw std::runtime_error(text);
 }
 
 Format openFormat(const std::string& address, const std::map<std::string, std::string>& settings,
                   const std::atomic<bool>* cancelled = nullptr) {
-  av_log_set_level(AV_LOG_QUIET);
+  LIBAV(av_log_set_level)(AV_LOG_QUIET);
   AVDictionary* options = nullptr;
-  for (const auto& [key, value] : settings) av_dict_set(&options, key.c_str(), value.c_str(), 0);
-  AVFormatContext* opened = avformat_alloc_context();
+  for (const auto& [key, value] : settings) LIBAV(av_dict_set)(&options, key.c_str(), value.c_str(), 0);
+  AVFormatContext* opened = LIBAV(avformat_alloc_context)();
   opened->interrupt_callback = {[](void* flag) -> int { return flag && *static_cast<std::atomic<bool>*>(flag); },
                                 const_cast<std::atomic<bool>*>(cancelled)};
-  const int result = avformat_open_input(&opened, address.c_str(), nullptr, &options);
-  av_dict_free(&options);
+  const int result = LIBAV(avformat_open_input)(&opened, address.c_str(), nullptr, &options);
+  LIBAV(av_dict_free)(&options);
   checked(result);
   Format format{opened};
-  checked(avformat_find_stream_info(opened, nullptr));
+  checked(LIBAV(avformat_find_stream_info)(opened, nullptr));
   return format;
 }
 
@@ -71,9 +63,9 @@ Format openFilm(const VideoSource& source, const std::atomic<bool>& cancelled) {
   if (!format) format = openFormat(source.address, settings, &cancelled);
 
   uint8_t* location = nullptr;
-  checked(av_opt_get(format->pb, "location", AV_OPT_SEARCH_CHILDREN, &location));
+  checked(LIBAV(av_opt_get)(format->pb, "location", AV_OPT_SEARCH_CHILDREN, &location));
   const bool isSecure = std::string_view{reinterpret_cast<char*>(location)}.starts_with(kHttps);
-  av_free(location);
+  LIBAV(av_free)(location);
   if (!isSecure) throw std::runtime_error("redirected away from HTTPS");
   return format;
 }
@@ -84,12 +76,12 @@ struct Track {
 
   Track() = default;
   Track(AVFormatContext& format, int index) : stream(format.streams[checked(index)]) {
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* decoder = LIBAV(avcodec_find_decoder)(stream->codecpar->codec_id);
     if (!decoder) checked(AVERROR_DECODER_NOT_FOUND);
-    codec.reset(avcodec_alloc_context3(decoder));
-    checked(avcodec_parameters_to_context(codec.get(), stream->codecpar));
-    av_opt_set(codec.get(), "max_pixels", kMostPixels, 0);
-    checked(avcodec_open2(codec.get(), decoder, nullptr));
+    codec.reset(LIBAV(avcodec_alloc_context3)(decoder));
+    checked(LIBAV(avcodec_parameters_to_context)(codec.get(), stream->codecpar));
+    LIBAV(av_opt_set)(codec.get(), "max_pixels", kMostPixels, 0);
+    checked(LIBAV(avcodec_open2)(codec.get(), decoder, nullptr));
   }
 
   double seconds(int64_t stamp) const { return static_cast<double>(stamp) * av_q2d(stream->time_base); }
@@ -101,9 +93,9 @@ struct MediaFile::State {
   Format format;
   Track video;
   Track audio;
-  Owned<AVFrame, av_frame_free> frame{av_frame_alloc()};
-  Owned<SwrContext, swr_free> resampler;
-  std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler{nullptr, sws_freeContext};
+  Owned<AVFrame> frame{LIBAV(av_frame_alloc)()};
+  Owned<SwrContext> resampler;
+  Owned<SwsContext> scaler;
   std::deque<Packet> waiting;
   double readUpTo = 0;
   bool allRead = false;
@@ -117,8 +109,8 @@ struct MediaFile::State {
   }
 
   void readPacket(Soundtrack& sound) {
-    Packet packet{av_packet_alloc()};
-    const int result = av_read_frame(format.get(), packet.get());
+    Packet packet{LIBAV(av_packet_alloc)()};
+    const int result = LIBAV(av_read_frame)(format.get(), packet.get());
     if (result == AVERROR_EOF) {
       if (readUpTo < length() - kSoundLead) throw std::runtime_error("the film breaks off");
       allRead = true;
@@ -132,14 +124,14 @@ struct MediaFile::State {
   }
 
   void decodeSound(const AVPacket& packet, Soundtrack& sound) {
-    checked(avcodec_send_packet(audio.codec.get(), &packet));
-    while (avcodec_receive_frame(audio.codec.get(), frame.get()) == 0) {
-      const Owned<AVFrame, av_frame_free> out{av_frame_alloc()};
-      av_channel_layout_default(&out->ch_layout, Soundtrack::kChannels);
+    checked(LIBAV(avcodec_send_packet)(audio.codec.get(), &packet));
+    while (LIBAV(avcodec_receive_frame)(audio.codec.get(), frame.get()) == 0) {
+      const Owned<AVFrame> out{LIBAV(av_frame_alloc)()};
+      LIBAV(av_channel_layout_default)(&out->ch_layout, Soundtrack::kChannels);
       out->sample_rate = Soundtrack::kRate;
       out->format = AV_SAMPLE_FMT_S16;
-      if (!resampler) resampler.reset(swr_alloc());
-      checked(swr_convert_frame(resampler.get(), out.get(), frame.get()));
+      if (!resampler) resampler.reset(LIBAV(swr_alloc)());
+      checked(LIBAV(swr_convert_frame)(resampler.get(), out.get(), frame.get()));
       const size_t count = static_cast<size_t>(out->nb_samples) * Soundtrack::kChannels;
       sound.append(audio.seconds(frame->best_effort_timestamp), {reinterpret_cast<int16_t*>(out->data[0]), count});
     }
@@ -148,11 +140,11 @@ struct MediaFile::State {
   /// Into `frame`; false at the end.
   bool decodePicture(Soundtrack& sound) {
     while (true) {
-      const int result = avcodec_receive_frame(video.codec.get(), frame.get());
+      const int result = LIBAV(avcodec_receive_frame)(video.codec.get(), frame.get());
       if (result == AVERROR_EOF) return false;
       if (result != AVERROR(EAGAIN)) return checked(result) == 0;
       while (wantsPackets()) readPacket(sound);
-      checked(avcodec_send_packet(video.codec.get(), waiting.empty() ? nullptr : waiting.front().get()));
+      checked(LIBAV(avcodec_send_packet)(video.codec.get(), waiting.empty() ? nullptr : waiting.front().get()));
       if (!waiting.empty()) waiting.pop_front();
     }
   }
@@ -162,13 +154,13 @@ struct MediaFile::State {
     Bitmap bitmap{frame->width, frame->height};
     bitmap.opaque = true;
     bitmap.pixels.resize(bitmap.pixels.size() + kOverrun);
-    scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
-                                      static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
-                                      AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler.reset(LIBAV(sws_getCachedContext)(scaler.release(), frame->width, frame->height,
+                                             static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
+                                             AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) checked(AVERROR_INVALIDDATA);
     uint8_t* const planes[4]{reinterpret_cast<uint8_t*>(bitmap.pixels.data())};
     const int strides[4]{bitmap.width * 4};
-    sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+    LIBAV(sws_scale)(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
     bitmap.pixels.resize(bitmap.pixels.size() - kOverrun);
     return bitmap;
   }
@@ -177,7 +169,7 @@ struct MediaFile::State {
 MediaFile::MediaFile(const VideoSource& source, const std::atomic<bool>& cancelled)
     : state_(std::make_unique<State>()) {
   AVFormatContext& format = *(state_->format = openFilm(source, cancelled));
-  const auto best = [&](AVMediaType type) { return av_find_best_stream(&format, type, -1, -1, nullptr, 0); };
+  const auto best = [&](AVMediaType type) { return LIBAV(av_find_best_stream)(&format, type, -1, -1, nullptr, 0); };
   state_->video = {format, best(AVMEDIA_TYPE_VIDEO)};
   if (best(AVMEDIA_TYPE_AUDIO) >= 0) state_->audio = {format, best(AVMEDIA_TYPE_AUDIO)};
   if (!(length() > 0 && frameRate() > 0)) checked(AVERROR_INVALIDDATA);
@@ -191,9 +183,9 @@ double MediaFile::frameRate() const { return av_q2d(state_->video.stream->avg_fr
 
 void MediaFile::seek(double time) {
   State& s = *state_;
-  checked(av_seek_frame(s.format.get(), -1, static_cast<int64_t>(time * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD));
-  avcodec_flush_buffers(s.video.codec.get());
-  if (s.audio.codec) avcodec_flush_buffers(s.audio.codec.get());
+  checked(LIBAV(av_seek_frame)(s.format.get(), -1, static_cast<int64_t>(time * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD));
+  LIBAV(avcodec_flush_buffers)(s.video.codec.get());
+  if (s.audio.codec) LIBAV(avcodec_flush_buffers)(s.audio.codec.get());
   s.resampler.reset();
   s.waiting.clear();
   s.readUpTo = 0;
