@@ -55,7 +55,8 @@ Sequence player::download() {
     barra->scale.x = folders.count() == 1 ? 1 : static_cast<float>(i) / (folders.count() - 1);
   }
   if (!isWhole) co_return;
-  keys::baixado(book_).set(1);
+  // A book that has no recordings on the platform yet is asked for again at the next opening.
+  if (!library_.folders().empty()) keys::baixado(book_).set(1);
   logDebug("OK, baixou");
   showButton(kDone);
 }
