@@ -65,6 +65,7 @@ class Reader {
       }
     }
     rombel_bot::crossToTheEnd(session_);
+    session_.waitForScene("Abertura");
   }
 
   void crossPellow() {
