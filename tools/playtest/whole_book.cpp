@@ -65,7 +65,7 @@ class Reader {
       }
     }
     rombel_bot::crossToTheEnd(session_);
-    session_.waitForScene("Abertura");
+    session_.waitForScene("menuLogado");  // After the film the game starts over.
   }
 
   void crossPellow() {
