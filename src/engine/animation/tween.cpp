@@ -60,6 +60,7 @@ void Tweens::stop(const Ref<Object>& target) {
 }
 
 void Tweens::advance(float delta) {
+  // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list.
   for (size_t i = 0, count = running_.size(); i < count; ++i) {
     Tween& tween = *running_[i];
     if (tween.target_ && !tween.ended_) guarded(tween.target_.get(), [&] { tween.advance(delta); });

@@ -49,6 +49,7 @@ std::vector<Taps> tentFilter(int from, int to) {
 }  // namespace
 
 uint32_t packColor(Color color) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every pixel.
   const auto byte = [](float part) { return static_cast<uint32_t>(std::clamp(part, 0.f, 1.f) * 255 + 0.5f); };
   return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }

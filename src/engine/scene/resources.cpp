@@ -29,8 +29,8 @@ std::string speechPath(const std::string& words) {
 template <class Resource>
 const Resource* provided(std::map<std::string, Resource> Scene::*shelf, const std::string& path) {
   const auto& stack = scenes().stack();
-  for (auto scene = stack.rbegin(); scene != stack.rend(); ++scene) {
-    const auto& items = (**scene).*shelf;
+  for (size_t above = stack.size(); above > 0; --above) {
+    const auto& items = (*stack[above - 1]).*shelf;
     if (const auto found = items.find(path); found != items.end()) return &found->second;
   }
   return nullptr;

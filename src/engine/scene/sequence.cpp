@@ -45,6 +45,7 @@ void Sequences::endOrphans() {
 
 void Sequences::resumeDue() {
   const Clock& clock = gameClock();
+  // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list.
   for (size_t i = 0, count = running_.size(); i < count; ++i) {
     Running& running = *running_[i];
     const Waiting& waiting = running.waiting;

@@ -204,7 +204,7 @@ class StageBuilder {
   Ref<Object> addMarker(const std::string& name, StageLesson lesson, float column) const {
     const bool isChallenge = lesson.kind == LessonKind::CHALLENGE;
     const std::string drawing = isChallenge ? "kettlor/challenge" : "kettlor/dictation";
-    const Ref<Object> marker = terrain_.addStanding(name, picture(drawing), terrain_.onGround(column), {2, 3.25f});
+    Ref<Object> marker = terrain_.addStanding(name, picture(drawing), terrain_.onGround(column), {2, 3.25f});
     stage_->markers.push_back({marker->get<Image>(), picture(drawing + "-done")});
     const Ref<Text> number = addText(marker, "Number", std::to_string(lesson.number), {0, 0.92f * kTile}, {64, 44}, 34);
     number->object()->scale = Vec2{Terrain::kPixel};
