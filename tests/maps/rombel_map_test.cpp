@@ -55,7 +55,7 @@ TEST_F(RombelMap, WithTwentyLessonsTheBotGetsPastEveryObstacleToTheFilmAndTheGam
   app.wait(2);
   const Picture earlier = find<Image>("FilmPicture")->picture;
   app.wait(1);
-  EXPECT_EQ(earlier.size(), kScreen);
+  EXPECT_FLOAT_EQ(earlier.size().x / earlier.size().y, kScreen.x / kScreen.y);
   EXPECT_NE(find<Image>("FilmPicture")->picture, earlier);
   app.waitUntil("the film to end before the restart", [] { return !find("Filme"); });
   EXPECT_TRUE(find("Fim"));

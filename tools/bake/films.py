@@ -14,6 +14,9 @@ from jobs import BakeError, Job, digest
 from sounds import RAW, Narrator, silence
 
 STAGE = (1280, 720)
+# The packaged films are shown enlarged to the whole screen: at 720p each of the frames that a player holds would take
+# two and a half times the memory, for a difference that a cartoon hardly shows.
+FILM_WIDTH = 800
 FONT = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
 INK, CREAM = "#33405a", "#fffaf0"
 CONFETTI = ("#ffc93c", "#3fbf63", "#3d9bf0", "#ff8a3d", "#9b6be8", "#ffffff")
@@ -92,7 +95,7 @@ class Studio:
         self._narrator = narrator
         self._tunes = assets / "sounds" / "Musica"
 
-    def job(self, output, film, width=STAGE[0], rate=24):
+    def job(self, output, film, width=FILM_WIDTH, rate=24):
         drawn = [self._gallery.svg(name) for shot in film["shots"] for name in pictures_in(shot)]
         said = [digest(self._narrator.file(line)) for line in lines_of(film)]
         tune = self._tunes / f"{film['tune']}.ogg"
@@ -125,7 +128,8 @@ class Studio:
                 f"-f s16le -ar {RAW} -ac 1 -i".split()
                 + [voice, "-stream_loop", "-1", "-i", tune]
                 + ["-filter_complex", mix + "[1][tune]amix=duration=first:normalize=0"]
-                + f"-c:v libx264 -preset veryfast -crf 26 -g {4 * rate} -pix_fmt yuv420p -threads 1".split()
+                # One reference frame and no B-frames: the player then holds two or three decoded pictures, not a dozen.
+                + f"-c:v libx264 -preset veryfast -crf 26 -g {4 * rate} -refs 1 -bf 0 -pix_fmt yuv420p -threads 1".split()
                 + ["-c:a", "aac", "-b:a", "40k", "-movflags", "+faststart", out]
             )
             with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:

@@ -10,7 +10,8 @@
 namespace moxa {
 namespace {
 
-constexpr size_t kSpareTextureBytes = size_t{8} << 20;  // Kept beyond what the last frame drew.
+// Kept beyond what the last frame drew: room for cards that come and go, though not for a scene that went.
+constexpr size_t kSpareTextureBytes = size_t{2} << 20;
 constexpr int kLargestTexture = 4096;
 
 using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
@@ -82,21 +83,38 @@ class Renderer::Target {
 
   float zoomOf(const DrawItem& item) const { return item.restZoom * view_.xAxis.x; }
 
+  static bool isFilmFrame(const Shape& shape) {
+    const auto* shown = std::get_if<PictureShape>(&shape);
+    return shown && shown->picture.source().pixels;
+  }
+
   template <class Paint>
   const Prepared& prepare(const Shape& shape, glm::ivec2 room, float zoom, Paint paint) {
     auto found = std::ranges::find_if(
         cache_, [&](const Prepared& old) { return old.room == room && old.zoom == zoom && old.shape == shape; });
     if (found == cache_.end()) {
-      found = cache_.insert(found, {shape, room, zoom});
-      if (const Bitmap bitmap = paint(); !bitmap.pixels.empty()) {
-        found->size = {bitmap.width, bitmap.height};
+      const Bitmap& bitmap = paint();
+      const glm::ivec2 size{bitmap.width, bitmap.height};
+      // A film's next frame takes over the texture of the one before, which is not shown again.
+      found = isFilmFrame(shape) ? std::ranges::find_if(cache_,
+                                                        [&](const Prepared& old) {
+                                                          return old.lastFrame != frame_ && isFilmFrame(old.shape) &&
+                                                                 old.size == size && old.opaque == bitmap.opaque;
+                                                        })
+                                 : cache_.end();
+      if (found != cache_.end()) {
+        found->shape = shape;
+      } else {
+        found = cache_.insert(found, {shape, room, zoom});
+        found->size = size;
         found->opaque = bitmap.opaque;
         const Uint32 format = bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-        found->texture.reset(
-            SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(found->texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        SDL_SetTextureScaleMode(found->texture.get(), SDL_ScaleModeLinear);
+        if (!bitmap.pixels.empty()) {
+          found->texture.reset(SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+          SDL_SetTextureScaleMode(found->texture.get(), SDL_ScaleModeLinear);
+        }
       }
+      if (!bitmap.pixels.empty()) SDL_UpdateTexture(found->texture.get(), nullptr, bitmap.pixels.data(), size.x * 4);
     }
     found->lastFrame = frame_;
     return *found;
@@ -105,7 +123,7 @@ class Renderer::Target {
   const Prepared& prepare(const Picture& picture, glm::ivec2 size) {
     const Picture::Source& source = picture.source();
     // A film's frame is shown once: scaling it while it is copied is cheaper than filtering it first.
-    if (source.pixels) return prepare(PictureShape{picture}, {}, 0, [&] { return *source.pixels; });
+    if (source.pixels) return prepare(PictureShape{picture}, {}, 0, [&]() -> const Bitmap& { return *source.pixels; });
     return prepare(PictureShape{picture}, size, 0, [&] {
       if (auto bitmap = Bitmap::load(source.file)) {
         return glm::ivec2{bitmap->width, bitmap->height} == size ? std::move(*bitmap) : bitmap->resized(size.x, size.y);
@@ -121,8 +139,7 @@ class Renderer::Target {
     std::erase_if(cache_, [&](const Prepared& old) {
       if (old.lastFrame == frame_) return false;
       // A film's frame never comes back, and keeping its texture would keep its pixels too.
-      const auto* shown = std::get_if<PictureShape>(&old.shape);
-      if (shown && shown->picture.source().pixels) return true;
+      if (isFilmFrame(old.shape)) return true;
       constexpr size_t kBookkeeping = 16 << 10;  // Also keeps the list short.
       spare += std::max(kBookkeeping, size_t{4} * old.size.x * old.size.y);
       return spare > kSpareTextureBytes;

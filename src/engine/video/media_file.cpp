@@ -13,6 +13,7 @@ constexpr double kSoundLead = 1;  // Seconds of packets read ahead of the pictur
 constexpr size_t kMostWaitingPackets = 300;
 constexpr const char* kMostPixels = "8294400";  // 3840 by 2160.
 constexpr std::string_view kHttps = "https://";
+constexpr const char* kFilm = "mp4";
 
 using libav::Owned;
 using Format = Owned<AVFormatContext>;
@@ -26,15 +27,17 @@ int checked(int result) {
   throw std::runtime_error(text);
 }
 
+/// `container` skips the guessing, which would wake every reader that the library has.
 Format openFormat(const std::string& address, const std::map<std::string, std::string>& settings,
-                  const std::atomic<bool>* cancelled = nullptr) {
+                  const char* container = nullptr, const std::atomic<bool>* cancelled = nullptr) {
   LIBAV(av_log_set_level)(AV_LOG_QUIET);
   AVDictionary* options = nullptr;
   for (const auto& [key, value] : settings) LIBAV(av_dict_set)(&options, key.c_str(), value.c_str(), 0);
   AVFormatContext* opened = LIBAV(avformat_alloc_context)();
   opened->interrupt_callback = {[](void* flag) -> int { return flag && *static_cast<std::atomic<bool>*>(flag); },
                                 const_cast<std::atomic<bool>*>(cancelled)};
-  const int result = LIBAV(avformat_open_input)(&opened, address.c_str(), nullptr, &options);
+  const AVInputFormat* known = container ? LIBAV(av_find_input_format)(container) : nullptr;
+  const int result = LIBAV(avformat_open_input)(&opened, address.c_str(), known, &options);
   LIBAV(av_dict_free)(&options);
   checked(result);
   Format format{opened};
@@ -44,7 +47,7 @@ Format openFormat(const std::string& address, const std::map<std::string, std::s
 
 Format openFilm(const VideoSource& source, const std::atomic<bool>& cancelled) {
   std::map<std::string, std::string> settings{{"format_whitelist", "mp4"}, {"protocol_whitelist", "file"}};
-  if (!source.address.starts_with(kHttps)) return openFormat("file:" + source.address, settings, &cancelled);
+  if (!source.address.starts_with(kHttps)) return openFormat("file:" + source.address, settings, kFilm, &cancelled);
 
   // A server drops the connection during a long pause.
   settings.insert({{"tls_verify", "1"}, {"reconnect", "1"}, {"reconnect_delay_max", "4"}});
@@ -55,12 +58,12 @@ Format openFilm(const VideoSource& source, const std::atomic<bool>& cancelled) {
     auto withExtra = settings;
     withExtra["ca_file"] = source.extraCertificate;
     try {
-      format = openFormat(source.address, withExtra, &cancelled);
+      format = openFormat(source.address, withExtra, kFilm, &cancelled);
     } catch (const std::runtime_error&) {
       if (cancelled) throw;
     }
   }
-  if (!format) format = openFormat(source.address, settings, &cancelled);
+  if (!format) format = openFormat(source.address, settings, kFilm, &cancelled);
 
   uint8_t* location = nullptr;
   checked(LIBAV(av_opt_get)(format->pb, "location", AV_OPT_SEARCH_CHILDREN, &location));
@@ -151,9 +154,14 @@ struct MediaFile::State {
 
   Bitmap toBitmap() {
     constexpr size_t kOverrun = 16;  // The converter writes whole blocks of pixels, past the end of the last row too.
-    Bitmap bitmap{frame->width, frame->height};
+    Bitmap bitmap;
+    bitmap.width = frame->width;
+    bitmap.height = frame->height;
     bitmap.opaque = true;
-    bitmap.pixels.resize(bitmap.pixels.size() + kOverrun);
+    // Reserved at once: growing by the overrun would double the frame's memory.
+    const size_t count = static_cast<size_t>(bitmap.width) * bitmap.height;
+    bitmap.pixels.reserve(count + kOverrun);
+    bitmap.pixels.resize(count + kOverrun);
     scaler.reset(LIBAV(sws_getCachedContext)(scaler.release(), frame->width, frame->height,
                                              static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
                                              AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
