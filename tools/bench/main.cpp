@@ -73,6 +73,8 @@ void runInWindow(bool firstFrameOnly) {
   report("A lesson in its window, peak memory", peakMegabytes(), "MB");
 }
 
+bool isVideo(const Ref<Object>& target) { return target->name().starts_with("Video "); }
+
 /// Keeps a software renderer drawing, twice a game second, for as long as the session lasts.
 void drawAlongside(Session& session) {
   constexpr int kFramesApart = 30;
@@ -86,6 +88,21 @@ void measureBook(const Book& book) {
   drawAlongside(session);
   playWholeBook(session, book);
   report(fmt::format("All of {}, with bot and server, peak memory", book.title), peakMegabytes(), "MB");
+}
+
+/// The first video of the first lesson of a Pellow book, streamed from the school and watched to its end.
+void measureVideoLesson() {
+  constexpr float kLongestVideo = 30;
+  Session session;
+  drawAlongside(session);
+  openScene(session, "VideoPlayer");
+  Child{session}.tapWhenReady("Lesson1");
+  session.waitUntil("a video to choose", [] { return std::ranges::any_of(Session::targets(), isVideo); });
+  const List<Ref<Object>> targets = Session::targets();
+  session.tap(*std::ranges::find_if(targets, isVideo));
+  session.wait(kLongestVideo);
+  session.failOnErrors();
+  report("A video lesson, with bot and server, peak memory", peakMegabytes(), "MB");
 }
 
 /// The same app runs throughout. The first round through the course fills the caches and is left out.
@@ -184,6 +201,7 @@ void measureEverything() {
   report("From launch to the first frame and out again, median", percentile(launches, 0.5), "ms");
   runSelf("--still");
   for (const int book : {kPellowYellow, kRombel3, 51}) runSelf(fmt::format("--book={}", book));
+  runSelf("--video");
   runSelf("--growth");
   measureSize();
   measureOpenings();
@@ -207,11 +225,12 @@ void measure(const std::string& mode) {
   if (mode.empty()) return measureEverything();
   if (mode == "--first-frame" || mode == "--still") return runInWindow(mode == "--first-frame");
   if (mode == "--growth") return measureGrowth();
+  if (mode == "--video") return measureVideoLesson();
   if (mode == "--openings") return measureOpenings();
   for (const Book& book : kBooks) {
     if (mode == fmt::format("--book={}", book.id)) return measureBook(book);
   }
-  throw Failure{"usage: bench [--first-frame | --still | --growth | --openings | --book=ID]"};
+  throw Failure{"usage: bench [--first-frame | --still | --growth | --openings | --video | --book=ID]"};
 }
 
 }  // namespace
