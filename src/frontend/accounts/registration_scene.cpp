@@ -164,12 +164,29 @@ void addOptions(const Ref<Object>& canvas, const Ref<Cadastro>& form) {
 }
 
 void addOutcome(const Ref<Object>& canvas, const Ref<Cadastro>& form) {
-  const Dialog dialog = addDialog(canvas, "mensagemCadastro", {720, 360});
+  const Dialog dialog = addDialog(canvas, "mensagemCadastro", {760, 480});
   form->mensagemCadastro = dialog.root;
   form->tituloMensCadastroTXT =
-      addText(dialog.panel, "tituloMensCadastroTXT", "", {0, 90}, {560, 70}, 50, look::purple);
-  form->mensagCadastroTXT = addText(dialog.panel, "mensagCadastroTXT", "", {0, -50}, {620, 170}, 36);
+      addText(dialog.panel, "tituloMensCadastroTXT", "", {0, 175}, {440, 70}, 50, look::purple);
+  form->mensagCadastroTXT = addText(dialog.panel, "mensagCadastroTXT", "", {0, -150}, {660, 120}, 36);
   onClick(dialog.panel->child("BtnFechar"), [form] { form->fechaMensagemCadastro(); });
+
+  // Seen as well as read: the new avatar with poppers and confetti, or a gentle cross for a refusal.
+  const Ref<Object> cheer = dialog.panel->addChild("Cheer");
+  for (const float side : {-1.f, 1.f}) {
+    addImage(cheer, "Popper", picture("noto/party-popper"), {side * 280, 175}, {92, 92})->scale.x = -side;
+  }
+  const Ref<Image> avatar = addImage(cheer, "Avatar", {}, {0, 20}, {120, 180})->get<Image>();
+  const Ref<Object> refused = addBox(dialog.panel, "Refused", look::button(look::orange), {0, 20}, {96, 96});
+  addIcon(refused, "cross", {}, 56);
+  dialog.root->add<Script>()->enabled += [form, root = dialog.root, cheer, avatar, refused] {
+    cheer->setShown(form->succeeded());
+    refused->setShown(!form->succeeded());
+    if (!form->succeeded()) return;
+    avatar->picture = avatarFigure(form->generoAvatar, form->classeAvatarSelecionada);
+    popIn(avatar->object(), 0.2f);
+    throwConfetti(root);
+  };
 }
 
 void addParentsGate(const Ref<Object>& canvas, const Ref<Cadastro>& form) {
