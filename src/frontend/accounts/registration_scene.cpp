@@ -171,14 +171,14 @@ void addOutcome(const Ref<Object>& canvas, const Ref<Cadastro>& form) {
   form->mensagCadastroTXT = addText(dialog.panel, "mensagCadastroTXT", "", {0, -150}, {660, 120}, 36);
   onClick(dialog.panel->child("BtnFechar"), [form] { form->fechaMensagemCadastro(); });
 
-  // Seen as well as read: the new avatar with poppers and confetti, or a gentle cross for a refusal.
+  // Seen as well as read: the new avatar with poppers and confetti, or a thoughtful face for a refusal.
   const Ref<Object> cheer = dialog.panel->addChild("Cheer");
   for (const float side : {-1.f, 1.f}) {
     addImage(cheer, "Popper", picture("noto/party-popper"), {side * 280, 175}, {92, 92})->scale.x = -side;
   }
   const Ref<Image> avatar = addImage(cheer, "Avatar", {}, {0, 20}, {120, 180})->get<Image>();
-  const Ref<Object> refused = addBox(dialog.panel, "Refused", look::button(look::orange), {0, 20}, {96, 96});
-  addIcon(refused, "cross", {}, 56);
+  // A face, not a cross, which would look like another close button.
+  const Ref<Object> refused = addImage(dialog.panel, "Refused", picture("noto/thinking-face"), {0, 20}, {140, 140});
   dialog.root->add<Script>()->enabled += [form, root = dialog.root, cheer, avatar, refused] {
     cheer->setShown(form->succeeded());
     refused->setShown(!form->succeeded());
