@@ -22,12 +22,13 @@ void addDownload(const Ref<Object>& canvas, const Ref<player>& control) {
   onClick(control->Botao, [control] { control->clicouOK(); });
   control->Botao->hide();
 
-  // Seen as well as read: a caption while the recordings come, then a tick on the headphones, or a gentle cross.
+  // Seen as well as read: a caption while the recordings come, then a tick on the headphones, or a cross as on
+  // the video lessons.
   const Ref<Text> waiting = addCaption(panel, "One moment...", {0, -62}, {720, 60}, 36, look::slate);
   const Ref<Object> done =
       addIcon(addBox(panel, "Done", look::button(look::green), {72, 110}, {72, 72}), "check", {}, 44);
   const Ref<Object> failed =
-      addIcon(addBox(panel, "Failed", look::button(look::orange), {72, 110}, {72, 72}), "cross", {}, 40);
+      addIcon(addBox(panel, "Failed", look::button(look::red), {72, 110}, {72, 72}), "cross", {}, 40);
   panel->add<Script>()->everyFrame += [control, waiting, done = done->parent(), failed = failed->parent()] {
     const bool isOver = control->Botao->isShown();
     const bool isWhole = isOver && control->TxtErro->text.empty();
