@@ -87,6 +87,9 @@ TEST_F(VideoLessons, ThatAreMissingCorruptOrStalledShowTheErrorScreen) {
     tap("Video lesson1_Guess!");
     app.wait(18);
     EXPECT_TRUE(find("Load") && Session::isReachable(find("BtnFecharVideo")));
+    // What is on its way shows under the sign.
+    const Picture coming = find("Video lesson1_Guess!")->child("Thumbnail")->get<Image>()->picture;
+    EXPECT_TRUE(coming && find<Image>("Poster")->picture == coming);
     expectTheErrorScreen();
   }
   app.waitsForNetwork = true;

@@ -160,6 +160,23 @@ TEST_F(RombelMap, EveryMarkerCanBeWalkedToAndALessonLeadsBackToIt) {
   }
 }
 
+TEST_F(RombelMap, ANewcomerSeesOneHandAndTheFirstLessonsWhole) {
+  open(kRombelMapScene);
+  app.wait(1);
+  int hands = 0;
+  for (const Ref<Image>& image : findAll<Image>()) {
+    const Ref<Object> hand = image->object();
+    if (hand->name() == "Hand" && hand->opacity > 0 && kScreenRect.contains(onScreen(hand->worldPosition()))) ++hands;
+  }
+  EXPECT_EQ(hands, 1);
+  for (const int lesson : {1, 2, 3}) {
+    for (const LessonKind kind : kLessonKinds) {
+      const Ref<Object> marker = find(nameOf(kind) + std::to_string(lesson));
+      EXPECT_TRUE(kScreenRect.contains(tapArea(*marker)) && Session::isReachable(marker)) << marker->name();
+    }
+  }
+}
+
 TEST_F(RombelMap, ASectionBoundaryCountsSectionsAndStillsAllButWalls) {
   openAt(trail::kStart, 0);
   const Ref<DetectaColisao> collisions = find<DetectaColisao>("Personagem");

@@ -60,6 +60,8 @@ class Cadastro final : public Behaviour {
   void clickNivel(int nivel);
   void finalizaCadastro();
   void fechaMensagemCadastro();
+  /// The last outcome shown was an account made.
+  bool succeeded() const { return cadastroComSucesso == Outcome::sim; }
 
  private:
   enum class Outcome { nao, sim, avatarJaExiste };

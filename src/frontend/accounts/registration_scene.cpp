@@ -11,6 +11,8 @@ constexpr Vec2 kPanelSize{980, 660};
 constexpr Vec2 kFieldSize{430, 72};
 constexpr Vec2 kNextAt{0, -262};
 constexpr int kPages = 4;
+constexpr Vec2 kAvatarsAt{105, 60};  ///< Where the chosen group of avatars shows.
+constexpr Vec2 kAvatarsSize{680, 320};
 
 /// Sets `root` and returns the panel on it, which has a title and a dot for each page.
 Ref<Object> addPage(const Ref<Object>& canvas, Ref<Object>& root, int number, const std::string& title,
@@ -94,7 +96,7 @@ Ref<Object> addAvatarGroup(const Ref<Object>& panel, const Ref<Cadastro>& form, 
   onClick(button, [form, genero] { form->clickMeninoOuMenina(genero); });
   ringWhile(button, [form, genero] { return form->generoAvatar == genero; });
 
-  Ref<Object> group = addBox(panel, isBoy ? "avataresM" : "avataresF", {look::sand, 30}, {105, 60}, {680, 320});
+  Ref<Object> group = addBox(panel, isBoy ? "avataresM" : "avataresF", {look::sand, 30}, kAvatarsAt, kAvatarsSize);
   group->add<Script>()->enabled += [group] { popIn(group); };
   for (int classe = 1; const Vec2 at : gridPlaces(kAvatarClasses, kAvatarClasses, {218, 0})) {
     const Ref<Object> card =
@@ -109,10 +111,18 @@ Ref<Object> addAvatarGroup(const Ref<Object>& panel, const Ref<Cadastro>& form, 
 void addAvatar(const Ref<Object>& canvas, const Ref<Cadastro>& form) {
   const Ref<Object> panel =
       addPage(canvas, form->pnlCriarConta3, 3, "Your avatar", [form] { form->AbrirOuFecharPnlCriarConta3(false); });
-  addCaption(panel, "A boy or a girl?", {105, 80}, {560, 70}, 44, look::slate);
-  form->alertaEscolhaAvatar = addText(panel, "alertaEscolhaAvatar", "", {105, 16}, {560, 44}, 30, look::red);
+  // Holds the place of the avatars until a group is chosen, so that the page is not half empty.
+  const Ref<Object> waiting = addBox(panel, "Escolha", {look::sand, 30}, kAvatarsAt, kAvatarsSize);
+  for (const int i : numbers(2)) {
+    const std::string genero = std::to_string(i + 1);
+    addImage(waiting, "Picture", avatarFigure(genero), {i == 0 ? -250.f : 250.f, 0}, {150, 225})->opacity = 0.5f;
+  }
+  addCaption(waiting, "A boy or a girl?", {0, 20}, {330, 130}, 44);
+  form->alertaEscolhaAvatar = addText(waiting, "alertaEscolhaAvatar", "", {0, -60}, {330, 44}, 30, look::red);
   form->avataresM = addAvatarGroup(panel, form, "1");
   form->avataresF = addAvatarGroup(panel, form, "2");
+  const Ref<Object> hand = addPointingHand(panel->child("BtnMenino"), {60, -40});
+  waiting->add<Script>()->everyFrame += [hand, form] { hand->setShown(form->generoAvatar.empty()); };
   form->nomeAvatarCadastro = addFormField(panel, "nomeAvatarCadastro", "pencil", "Avatar's name", {0, -146});
   form->nomeAvatarCadastro.input->submitted += [form] { form->cadastrar2(); };
   addNext(panel, "BtnAvancar3", [form] { form->cadastrar2(); });
@@ -154,12 +164,29 @@ void addOptions(const Ref<Object>& canvas, const Ref<Cadastro>& form) {
 }
 
 void addOutcome(const Ref<Object>& canvas, const Ref<Cadastro>& form) {
-  const Dialog dialog = addDialog(canvas, "mensagemCadastro", {720, 360});
+  const Dialog dialog = addDialog(canvas, "mensagemCadastro", {760, 480});
   form->mensagemCadastro = dialog.root;
   form->tituloMensCadastroTXT =
-      addText(dialog.panel, "tituloMensCadastroTXT", "", {0, 90}, {560, 70}, 50, look::purple);
-  form->mensagCadastroTXT = addText(dialog.panel, "mensagCadastroTXT", "", {0, -50}, {620, 170}, 36);
+      addText(dialog.panel, "tituloMensCadastroTXT", "", {0, 175}, {440, 70}, 50, look::purple);
+  form->mensagCadastroTXT = addText(dialog.panel, "mensagCadastroTXT", "", {0, -150}, {660, 120}, 36);
   onClick(dialog.panel->child("BtnFechar"), [form] { form->fechaMensagemCadastro(); });
+
+  // Seen as well as read: the new avatar with poppers and confetti, or a thoughtful face for a refusal.
+  const Ref<Object> cheer = dialog.panel->addChild("Cheer");
+  for (const float side : {-1.f, 1.f}) {
+    addImage(cheer, "Popper", picture("noto/party-popper"), {side * 280, 175}, {92, 92})->scale.x = -side;
+  }
+  const Ref<Image> avatar = addImage(cheer, "Avatar", {}, {0, 20}, {120, 180})->get<Image>();
+  // A face, not a cross, which would look like another close button.
+  const Ref<Object> refused = addImage(dialog.panel, "Refused", picture("noto/thinking-face"), {0, 20}, {140, 140});
+  dialog.root->add<Script>()->enabled += [form, root = dialog.root, cheer, avatar, refused] {
+    cheer->setShown(form->succeeded());
+    refused->setShown(!form->succeeded());
+    if (!form->succeeded()) return;
+    avatar->picture = avatarFigure(form->generoAvatar, form->classeAvatarSelecionada);
+    popIn(avatar->object(), 0.2f);
+    throwConfetti(root);
+  };
 }
 
 void addParentsGate(const Ref<Object>& canvas, const Ref<Cadastro>& form) {

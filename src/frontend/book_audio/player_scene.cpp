@@ -21,6 +21,29 @@ void addDownload(const Ref<Object>& canvas, const Ref<player>& control) {
   addPointingHand(control->Botao, {110, -10});
   onClick(control->Botao, [control] { control->clicouOK(); });
   control->Botao->hide();
+
+  // Seen as well as read: a caption while the recordings come, then a tick on the headphones, or a cross as on
+  // the video lessons.
+  const Ref<Text> waiting = addCaption(panel, "One moment...", {0, -62}, {720, 60}, 36, look::slate);
+  const Ref<Object> done =
+      addIcon(addBox(panel, "Done", look::button(look::green), {72, 110}, {72, 72}), "check", {}, 44);
+  const Ref<Object> failed =
+      addIcon(addBox(panel, "Failed", look::button(look::red), {72, 110}, {72, 72}), "cross", {}, 40);
+  panel->add<Script>()->everyFrame += [control, waiting, done = done->parent(), failed = failed->parent()] {
+    const bool isOver = control->Botao->isShown();
+    const bool isWhole = isOver && control->TxtErro->text.empty();
+    waiting->setEnabled(!isOver);
+    if (isWhole && !done->isShown()) {
+      done->show();
+      popIn(done);
+    }
+    if (!isWhole) done->hide();
+    failed->setShown(isOver && !isWhole);
+    // Its way out, to the shelf, is orange as every way back is.
+    control->Botao->get<Box>()->style = look::button(isOver && !isWhole ? look::orange : look::green);
+  };
+  done->parent()->hide();
+  failed->parent()->hide();
   panel->hide();
 }
 

@@ -68,7 +68,11 @@ void buildRankings(const Ref<Object>& root) {
   const Ref<retornaInfo> rankings = root->add<retornaInfo>();
   const auto [window, panel] = addDialog(root, "Rankings", {1090, 650});
   window->show();
-  onClick(panel->child("BtnFechar"), [rankings] { rankings->FecharRank(); });
+  const Ref<Object> close = panel->child("BtnFechar");
+  onClick(close, [rankings] { rankings->FecharRank(); });
+  // Just over the menu's own close, which would otherwise peep out beside it.
+  close->position = look::kTopRight;
+  close->scale = Vec2{look::kButtonSize / close->size.x};
   addCaption(panel, "Rankings", {0, 268}, {420, 70}, 52);
   for (const float x : {-250, 250}) addImage(panel, "Trophy", picture("noto/trophy"), {x, 268}, {68, 68});
 

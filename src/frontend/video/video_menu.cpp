@@ -118,6 +118,9 @@ Sequence item::downloadThumbnail(std::string video) {
 
 void item::Clicou() { menu()->Clicou(id, videos); }
 
-void item::ClicouPlay() { menu()->Toca(videoFileName(NomeVideo)); }
+void item::ClicouPlay() {
+  menu()->poster->picture = thumbnail->picture;
+  menu()->Toca(videoFileName(NomeVideo));
+}
 
 }  // namespace moxa

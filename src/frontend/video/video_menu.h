@@ -20,6 +20,7 @@ class ControleMenuVideo final : public Behaviour {
   std::function<void(Vec2 at, Vec2 middle, const List<std::string>& videos)> GOPainel;
   Ref<Object> videoWindow;
   Ref<VideoPlayer> VideoP;
+  Ref<Image> poster;  ///< The chosen video's thumbnail, seen until its first frame.
   Ref<Object> Load;
   Ref<Object> TelaErro;
   Ref<Text> Titulo;

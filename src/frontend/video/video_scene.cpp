@@ -10,6 +10,8 @@ namespace {
 
 constexpr Vec2 kListWindow{980, 572};  ///< Just holds an open lesson.
 constexpr float kListZoom = 1.6f;      ///< Makes the list's rows as high as a child's finger needs.
+constexpr Vec2 kPictureAt{0, 56};      ///< The middle of a video's picture.
+constexpr Vec2 kListSignAt{0, 30};
 constexpr std::array kRowColors{look::purple, look::green, look::orange, look::blue, look::red};
 
 /// Makes the object an `item`, with a screen that shows a camera until the thumbnail has come.
@@ -68,10 +70,13 @@ void addLessonList(const Ref<Object>& canvas, const Ref<ControleMenuVideo>& menu
   menu->GOPainel = std::bind_front(addPanel, content);
 }
 
-void addControls(const Ref<Object>& window, const Ref<VideoPlayer>& player) {
+void addControls(const Ref<Object>& window, const Ref<ControleMenuVideo>& menu) {
+  const Ref<VideoPlayer> player = menu->VideoP;
   const Ref<Object> strip = window->addChild("Controls", {0, -298});
   const Ref<barra> bar = strip->add<barra>();
   bar->videoPlayer = player;
+  // Faded while the waiting sign is up, as a sign that the video is on its way.
+  strip->add<Script>()->everyFrame += [strip, menu] { strip->opacity = menu->Load->isShown() ? 0.5f : 1; };
 
   const Ref<Object> toggle = addBox(strip, "BtnPlayPausa", look::button(look::green), {-370, 0}, {170, 92});
   const Ref<Object> playIcon = addIcon(toggle, "play", {-44, 0}, 44);
@@ -107,17 +112,25 @@ void addVideoWindow(const Ref<Object>& canvas, const Ref<ControleMenuVideo>& men
   constexpr Vec2 kPicture{992, 558};
   menu->videoWindow = addCover(canvas, "TelaVideo", look::ink);
   menu->videoWindow->hide();
-  const Ref<Object> frame = addBox(menu->videoWindow, "Frame", {kBlack, 20, 12, look::cream}, {0, 56}, kPicture + 22.f);
+  const Ref<Object> frame =
+      addBox(menu->videoWindow, "Frame", {kBlack, 20, 12, look::cream}, kPictureAt, kPicture + 22.f);
+  // Dimmed under the waiting sign, so that the child sees what is coming rather than a black screen.
+  const Ref<Object> poster = addImage(frame, "Poster", {}, {}, kPicture);
+  poster->opacity = 0.55f;
+  menu->poster = poster->get<Image>();
   menu->VideoP = addImage(frame, "VideoP", {}, {}, kPicture)->add<VideoPlayer>();
-  addControls(menu->videoWindow, menu->VideoP);
+  addControls(menu->videoWindow, menu);
   onClick(addRoundButton(menu->videoWindow, "BtnFecharVideo", "cross", look::orange, look::kTopRight + Vec2{8, 0}),
           [menu] { menu->FechaVideo(); });
 }
 
-Ref<Object> addWaitingSign(const Ref<Object>& canvas) {
-  Ref<Object> sign = addBox(canvas, "Load", look::panel, {0, 30}, {340, 360});
+/// Over the list while it comes, and over the middle of the picture while a video does.
+Ref<Object> addWaitingSign(const Ref<Object>& canvas, const Ref<Object>& videoWindow) {
+  Ref<Object> sign = addBox(canvas, "Load", look::panel, kListSignAt, {340, 360});
   addWalkingExplorer(sign, {0, 36});
   addCaption(sign, "One moment...", {0, -124}, {290, 56}, 36);
+  sign->add<Script>()->everyFrame +=
+      [sign, videoWindow] { sign->position.y = videoWindow->isShown() ? kPictureAt.y : kListSignAt.y; };
   return sign;
 }
 
@@ -142,7 +155,7 @@ void buildVideoLessons(Scene& scene) {
   menu->Titulo = addText(title, "Titulo", "", {36, 0}, {470, 80}, 48);
   addLessonList(canvas, menu);
   addVideoWindow(canvas, menu);
-  menu->Load = addWaitingSign(canvas);
+  menu->Load = addWaitingSign(canvas, menu->videoWindow);
   menu->TelaErro = addErrorScreen(canvas);
 }
 

@@ -29,7 +29,8 @@ void buildPellowFinale(Scene& scene) {
   const Ref<Object> screen = addImage(canvas, "Filme", {}, {}, kScreen);
   screen->add<AudioSource>()->clip = clip("Efeitos/fanfare");
   const Ref<congratulationsZX> finale = screen->add<congratulationsZX>();
-  finale->BotaoFim = addRoundButton(canvas, "BotaoFim", "books", look::green, {0, -260}, 150);
+  // In the open water of the film's last picture, clear of the diver, the chest and the crab.
+  finale->BotaoFim = addRoundButton(canvas, "BotaoFim", "books", look::green, {-390, -70}, 150);
   addPointingHand(finale->BotaoFim, {34, -20});
   onClick(finale->BotaoFim, congratulationsZX::ClicouFim);
   finale->BotaoFim->hide();

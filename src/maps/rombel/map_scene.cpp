@@ -24,10 +24,12 @@ void addGround(const Ref<Object>& root, const std::string& drawing) {
 }
 
 /// The ground of the chosen book, and the animals that live on it.
-void addCountry(const Ref<Object>& root, const Entry& layout) {
+void addCountry(const Ref<Object>& root, const Entry& layout, Camera& camera) {
   const int chosen = keys::livroEscolhido.get();
   const Entry country = layout[std::string{findBook(isOfSeries(chosen, Series::rombel) ? chosen : kRombel1)->folder}];
   addGround(root, country["ground"].text());
+  // The margins of a phone's or a tablet's window take the grass's colour.
+  camera.background = Color::hex(static_cast<uint32_t>(std::stoul(country["grass"].text(), nullptr, 16)));
   const auto addAnimal = [&](const std::string& kind, int number, Vec2 at, float size) {
     const auto pictures = country[kind].texts();
     return addImage(root, "Animal", picture(pictures[number % pictures.count()]), at, Vec2{size});
@@ -136,12 +138,12 @@ void buildRombelMap(Scene& scene) {
   const Entry& layout = course().table("rombel-map");
   Map map{.root = scene.add("Adventure"), .canvas = scene.addCanvas()};
   map.controller = map.root->addChild("Controle")->add<Controle>();
-  map.root->addChild("Main Camera")->add<Camera>();
+  const Ref<Camera> camera = map.root->addChild("Main Camera")->add<Camera>();
   map.root->addChild("Efeitos_Audio")->add<AudioSource>()->setEnabled(isSoundOn());
   map.voice = map.root->addChild("Voz")->add<AudioSource>();
   map.voice->setEnabled(isSoundOn());
 
-  addCountry(map.root, layout);
+  addCountry(map.root, layout, *camera);
   addCharacter(map);
   addRoad(map);
   addObstacles(map);

@@ -24,6 +24,13 @@ Controle::Acoes& addObstacle(const Map& map, const ObstacleLayout& layout) {
   acoes.tool = map.root->addChild("ToolStand");
   addBox(acoes.tool, "Stand", inMapUnits(look::cardIn(look::gold)), layout.toolAt, Vec2{1.8f})->sortingOrder = kMarkers;
   acoes.hint = addHint(acoes.tool, layout.toolAt, layout.at);
+  // Only for a tool that is wholly in view, or a hand beckons from the edge of the screen at a tool half out of it.
+  acoes.hint->add<Script>()->everyFrame += [hint = acoes.hint, toolAt = layout.toolAt] {
+    constexpr float kToolReach = 140;  // Its stand and the hand's path, on the screen.
+    const Ref<Camera> camera = Camera::main();
+    const bool isInView = camera && kScreenRect.grown(-kToolReach).contains(camera->worldToScreen()(toolAt));
+    hint->opacity = isInView ? 1 : 0;
+  };
   map.addPrompt(acoes.tool, layout.at, layout.wallSize + 2.5f, layout.prompt);
 
   const Ref<Object> tool =
