@@ -65,10 +65,15 @@ void addPictures(const Ref<Object>& playArea, DictationDriver& driver) {
   }
 }
 
-/// The rows end above the game's keyboard.
+/// On a handheld the rows end above the game's keyboard; with a real keyboard they stand in the middle, with air
+/// between them, and the check button comes below them.
+float rowY(int index) { return device().isAndroid ? 178 - 106.f * index : 124 - 124.f * index; }
+
+Vec2 checkPlace() { return device().isAndroid ? Vec2{556, -150} : Vec2{0, -262}; }
+
 void addRow(const Ref<Object>& playArea, const Ref<DictationDriver>& driver, int index) {
   constexpr Vec2 kTouchSize{8, 8};
-  const float y = 178 - 106.f * index;
+  const float y = rowY(index);
   const Ref<Object> box = addBox(playArea, fmt::format("Fundo{}", index + 1), look::card, {}, {});
   box->hide();
   box->add<TapEvents>()->tapped += [driver, index](const Pointer&) { driver->listen(index); };
@@ -98,7 +103,7 @@ void buildTypedDictation(Scene& scene, const Lesson& lesson) {
 
   addPictures(frame.playArea(), *driver);
   for (const int index : numbers(kRows)) addRow(frame.playArea(), driver, index);
-  dictation->checkButton = addRoundButton(frame.playArea(), "Check", "check", look::green, {556, -150}, 112);
+  dictation->checkButton = addRoundButton(frame.playArea(), "Check", "check", look::green, checkPlace(), 112);
   dictation->checkButton->hide();
   dictation->checkButton->add<Script>()->enabled += [button = dictation->checkButton] { popIn(button); };
   addPointingHand(dictation->checkButton, {20, -14}, {}, 80);
