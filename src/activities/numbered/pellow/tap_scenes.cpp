@@ -107,9 +107,13 @@ void buildMemory(Scene& scene, const Lesson& lesson) {
     game->Cartas.push_back(card);
   }
   game->CostaCarta = picture("pellow/card-back");
-  game->Segundos = addText(frame.playArea(), "Segundos", "", {548, -55}, Vec2{150}, 130, look::orange);
-  game->Segundos->style.outlineWidth = 6;
-  game->Segundos->style.outline = kWhite;
+  // The seconds to look count down on a clock face, which goes with them.
+  const Ref<Object> clock = addBox(
+      frame.playArea(), "Clock", {look::cream, look::kRound, 9, look::orange, 8, look::shadow}, {548, -55}, Vec2{136});
+  game->Segundos = addText(clock, "Segundos", "", {0, 4}, Vec2{120}, 96, look::orange);
+  clock->add<Script>()->everyFrame += [clock, seconds = game->Segundos->object()] {
+    if (!seconds->isShown()) clock->hide();
+  };
   frame.addInstruction("Look at the cards, and remember. Then find the pairs!");
 }
 
