@@ -62,11 +62,20 @@ void buildJigsaw(Scene& scene, const Lesson& lesson) {
                     {-315, -240}, {-105, -240}, {105, -240}, {315, -240}};
   rng().shuffle(places);
   const Ref<Object> slots = frame.playArea()->addChild("Slots");
+  const Ref<Object> shadows = frame.playArea()->addChild("Shadows");
   for (const int i : numbers(game->goal)) {
     const Picture cut = picture(lesson.entry["picture"].text()).cut(fmt::format("piece-{}-2-{}", kColumns, i));
     const Ref<Object> piece = frame.playArea()->addChild("", places[i], Vec2{kCell});
     addImage(piece, "Picture", cut, {}, Vec2{kWithKnobs});
     game->objetos.push_back(asPiece(piece, i, game));
+    // A loose piece casts a shadow, so that a piece of sky stands out on the sky behind it.
+    const Ref<Object> shade = addImage(shadows, "Shadow", cut.cut("shadow"), {}, Vec2{kWithKnobs});
+    shade->get<Image>()->color = kWhite.withAlpha(0.4f);
+    shade->add<Script>()->everyFrame += [shade, piece, drag = game->objetos[i]] {
+      constexpr Vec2 kBelow{6, -9};
+      shade->position = piece->position + kBelow;
+      shade->setShown(drag->podeArrastar && piece->isShown());
+    };
     game->objetos[i]->objCerto =
         addTinted(asTarget(slots->addChild("", cells[i], Vec2{kCell}), i), cut, kWithKnobs, kWhite.withAlpha(0.3f));
   }
