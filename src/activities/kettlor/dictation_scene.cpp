@@ -12,6 +12,7 @@ constexpr int kRows = AbstrataDictation::kRows;
 constexpr int kFewestRounds = 2;
 constexpr int kMostRounds = 5;
 constexpr float kColumnStep = 332;
+constexpr float kColumnsX = -24;  // The last card's column keeps clear of the listen button.
 
 /// The places of the word's letters where it first stands whole in the sentence; none if it does not.
 List<int> lettersOf(const std::string& word, const std::string& sentence) {
@@ -53,7 +54,7 @@ void addPictures(const Ref<Object>& playArea, DictationDriver& driver) {
   constexpr float kSlotY = -92;
   driver.pictures = playArea->addChild("Pictures");
   driver.pictures->hide();
-  for (const Vec2 column : gridPlaces(kRows, kRows, {kColumnStep, 0})) {
+  for (const Vec2 column : gridPlaces(kRows, kRows, {kColumnStep, 0}, {kColumnsX, 0})) {
     const Ref<Object> card = addCard(driver.pictures, "FundoImagem", {}, {column.x, kPictureY}, kPictureSize);
     card->add<Script>()->enabled += [card] { popIn(card); };
     driver.dictation->FundoImagens.push_back(card->firstInside<Image>());
@@ -84,7 +85,7 @@ void addRow(const Ref<Object>& playArea, const Ref<DictationDriver>& driver, int
 
   const Ref<DictationRow> row = driver->dictation->rows.emplace_back(box->add<DictationRow>());
   row->rowPlace = {50, y};
-  row->cardPlace = {(index - 1) * kColumnStep, -262};
+  row->cardPlace = {kColumnsX + (index - 1) * kColumnStep, -262};
   row->cardText = addText(box, "Frase", "", {}, DictationRow::kCardSize - Vec2{36, 26}, 32);
   row->listenButton = addRoundButton(playArea, fmt::format("Ouvir{}", index + 1), "speaker", look::blue, {-582, y}, 88);
   row->listenButton->hide();
