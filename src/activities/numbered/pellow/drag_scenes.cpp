@@ -163,6 +163,14 @@ List<Ref<Game1CHA_Drag>> addRounds(const PellowScene& frame, const Ref<Game9CHA_
     rightPieces[round]->word = words[round].clip();
     rightPieces[round]->objCerto = addTinted(target, words[round].picture(), 210, kShadow);
   }
+  // The cards that were not chosen leave the trophy alone with the last present.
+  game->won += [game] {
+    for (const auto& round : game->Sorteia) {
+      for (const Ref<Object>& card : round) {
+        if (card->isShown()) fadeTo(card, 0, 0.4f).then([card] { card->hide(); });
+      }
+    }
+  };
   frame.addInstruction(kMatchShadows);
   addFirstHint(frame, {-310, -60}, kStore);
   return rightPieces;
