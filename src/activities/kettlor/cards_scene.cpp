@@ -78,7 +78,9 @@ void buildSpelling(PartScene& part) {
 
 /// `ask`: the question. `answer`: what each card says, a sentence frame.
 void buildAnswerCards(PartScene& part) {
-  constexpr Vec2 kCard{226, 124};
+  // Narrow enough for the last answer to keep clear of the listen button.
+  constexpr Vec2 kCard{216, 124};
+  constexpr float kStep = 236;
   constexpr float kFont = 30;
   const auto game = part.addRules<Game6_pt10>("Game6_part9", "Drag each answer to its picture.");
   game->questionPath = part.clipPath(game->questionPath);
@@ -87,10 +89,11 @@ void buildAnswerCards(PartScene& part) {
 
   const List<Word> words = part.words(Game6_pt10::kCards);
   const Ref<Object> pictures = part.root->addChild("Pictures");
-  const auto places = gridPlaces(words.count(), words.count(), {248, 0});
+  const auto places = gridPlaces(words.count(), words.count(), {kStep, 0});
   for (const int i : numbers(words.count())) {
     const std::string answer = words[i].in(part.entry["answer"].text());
-    const Ref<Object> card = addCard(pictures, "Question", words[i].picture(), places[i] + Vec2{0, 110}, {226, 210});
+    const Ref<Object> card =
+        addCard(pictures, "Question", words[i].picture(), places[i] + Vec2{0, 110}, {kCard.x, 210});
     // The picture belongs to the place, for a child who drops the answer on that.
     addTrigger(addPlace(card, answer, {0, -176}, kCard, kFont), {kCard.x, 345})->offset.y = 110;
     makeDraggable<Drag_game6_pt10>(addWritingCard(part.root, answer, places[i] - Vec2{0, 255}, kCard, kFont), game);

@@ -12,6 +12,7 @@ constexpr int kRows = AbstrataDictation::kRows;
 constexpr int kFewestRounds = 2;
 constexpr int kMostRounds = 5;
 constexpr float kColumnStep = 332;
+constexpr float kColumnsX = -24;  // The last card's column keeps clear of the listen button.
 
 /// The places of the word's letters where it first stands whole in the sentence; none if it does not.
 List<int> lettersOf(const std::string& word, const std::string& sentence) {
@@ -53,7 +54,7 @@ void addPictures(const Ref<Object>& playArea, DictationDriver& driver) {
   constexpr float kSlotY = -92;
   driver.pictures = playArea->addChild("Pictures");
   driver.pictures->hide();
-  for (const Vec2 column : gridPlaces(kRows, kRows, {kColumnStep, 0})) {
+  for (const Vec2 column : gridPlaces(kRows, kRows, {kColumnStep, 0}, {kColumnsX, 0})) {
     const Ref<Object> card = addCard(driver.pictures, "FundoImagem", {}, {column.x, kPictureY}, kPictureSize);
     card->add<Script>()->enabled += [card] { popIn(card); };
     driver.dictation->FundoImagens.push_back(card->firstInside<Image>());
@@ -65,10 +66,15 @@ void addPictures(const Ref<Object>& playArea, DictationDriver& driver) {
   }
 }
 
-/// The rows end above the game's keyboard.
+/// On a handheld the rows end above the game's keyboard; with a real keyboard they stand in the middle, with air
+/// between them, and the check button comes below them.
+float rowY(int index) { return device().isAndroid ? 178 - 106.f * index : 124 - 124.f * index; }
+
+Vec2 checkPlace() { return device().isAndroid ? Vec2{556, -150} : Vec2{0, -262}; }
+
 void addRow(const Ref<Object>& playArea, const Ref<DictationDriver>& driver, int index) {
   constexpr Vec2 kTouchSize{8, 8};
-  const float y = 178 - 106.f * index;
+  const float y = rowY(index);
   const Ref<Object> box = addBox(playArea, fmt::format("Fundo{}", index + 1), look::card, {}, {});
   box->hide();
   box->add<TapEvents>()->tapped += [driver, index](const Pointer&) { driver->listen(index); };
@@ -79,7 +85,7 @@ void addRow(const Ref<Object>& playArea, const Ref<DictationDriver>& driver, int
 
   const Ref<DictationRow> row = driver->dictation->rows.emplace_back(box->add<DictationRow>());
   row->rowPlace = {50, y};
-  row->cardPlace = {(index - 1) * kColumnStep, -262};
+  row->cardPlace = {kColumnsX + (index - 1) * kColumnStep, -262};
   row->cardText = addText(box, "Frase", "", {}, DictationRow::kCardSize - Vec2{36, 26}, 32);
   row->listenButton = addRoundButton(playArea, fmt::format("Ouvir{}", index + 1), "speaker", look::blue, {-582, y}, 88);
   row->listenButton->hide();
@@ -98,7 +104,7 @@ void buildTypedDictation(Scene& scene, const Lesson& lesson) {
 
   addPictures(frame.playArea(), *driver);
   for (const int index : numbers(kRows)) addRow(frame.playArea(), driver, index);
-  dictation->checkButton = addRoundButton(frame.playArea(), "Check", "check", look::green, {556, -150}, 112);
+  dictation->checkButton = addRoundButton(frame.playArea(), "Check", "check", look::green, checkPlace(), 112);
   dictation->checkButton->hide();
   dictation->checkButton->add<Script>()->enabled += [button = dictation->checkButton] { popIn(button); };
   addPointingHand(dictation->checkButton, {20, -14}, {}, 80);

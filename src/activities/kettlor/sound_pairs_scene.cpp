@@ -7,18 +7,34 @@ namespace {
 
 constexpr float kSoundsY = 150;
 
+/// Shown until the start: a speaker joined to its card, so that the game can be seen before it begins.
+void addIntro(const Ref<Object>& parent, const Ref<Object>& start, const Word& example) {
+  constexpr float kRowY = 70;
+  const Ref<Object> intro = addBox(parent, "Intro", look::panel, {0, -20}, {560, 430});
+  intro->add<Script>()->everyFrame += [intro, start] {
+    if (!start->isShown()) intro->hide();
+  };
+  addIcon(addBox(intro, "Speaker", look::button(look::blue), {-170, kRowY}, Vec2{120}), "speaker", {}, 70);
+  addBox(intro, "Line", look::button(look::purple), {-5, kRowY}, {150, 14});
+  const Ref<Object> card = addBox(intro, "Card", look::cardIn(look::gold), {160, kRowY}, Vec2{170});
+  addImage(card, "Picture", example.picture(), {}, Vec2{120});
+  popIn(intro);
+  start->bringToFront();
+}
+
 /// The start button, and a row of speakers "som1"... over the cards "img1"... A tapped one gets the ring "cont1"...
 List<Ref<Object>> addPairs(PartScene& part, const Ref<SoundPairs>& game, const List<Vec2>& soundPlaces,
                            const List<Vec2>& cardPlaces, Vec2 cardSize) {
   game->objetosJogo = part.root->addChild("objetosJogo");
   game->objetosJogo->hide();
-  game->btStart = addRoundButton(part.root, "btStart", "play", look::green, {0, -40}, 190);
+  game->btStart = addRoundButton(part.root, "btStart", "play", look::green, {0, -125}, 170);
   addPointingHand(game->btStart, {40, -30});
   onClick(game->btStart, [game] { game->comeca(); });
   part.addRepeatButton();
 
   const Ref<Object> cards = game->objetosJogo->addChild("Cards");
   const List<Word> words = part.words(cardPlaces.count());
+  addIntro(part.root, game->btStart, words[0]);
   List<Ref<Object>> sounds;
   for (const int i : numbers(words.count())) {
     game->imgResposta.push_back(

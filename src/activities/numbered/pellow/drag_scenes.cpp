@@ -36,6 +36,17 @@ Ref<Image> addTinted(const Ref<Object>& parent, const Picture& picture, float si
   return image;
 }
 
+/// A spot for each word at its place, with the word's shadow on it. Returns the shadows, which a right drop lights up.
+List<Ref<Image>> addShadowSpots(const Ref<Object>& parent, const List<Word>& words, const List<Vec2>& places,
+                                float spotSize, float shadowSize) {
+  List<Ref<Image>> shadows;
+  for (const int i : numbers(words.count())) {
+    const Ref<Object> target = asTarget(addBox(parent, "", kSpot, places.at(i), Vec2{spotSize}), i);
+    shadows.push_back(addTinted(target, words[i].picture(), shadowSize, kShadow));
+  }
+  return shadows;
+}
+
 /// A card for each word, shuffled over `places`. A right drop lights up that word in `shown`.
 void addWordPieces(const PellowScene& frame, const Ref<PellowDragGame>& game, const List<Word>& words,
                    const List<Ref<Image>>& shown, List<Vec2> places) {
@@ -62,11 +73,20 @@ void buildJigsaw(Scene& scene, const Lesson& lesson) {
                     {-315, -240}, {-105, -240}, {105, -240}, {315, -240}};
   rng().shuffle(places);
   const Ref<Object> slots = frame.playArea()->addChild("Slots");
+  const Ref<Object> shadows = frame.playArea()->addChild("Shadows");
   for (const int i : numbers(game->goal)) {
     const Picture cut = picture(lesson.entry["picture"].text()).cut(fmt::format("piece-{}-2-{}", kColumns, i));
     const Ref<Object> piece = frame.playArea()->addChild("", places[i], Vec2{kCell});
     addImage(piece, "Picture", cut, {}, Vec2{kWithKnobs});
     game->objetos.push_back(asPiece(piece, i, game));
+    // A loose piece casts a shadow, so that a piece of sky stands out on the sky behind it.
+    const Ref<Object> shade = addImage(shadows, "Shadow", cut.cut("shadow"), {}, Vec2{kWithKnobs});
+    shade->get<Image>()->color = kWhite.withAlpha(0.4f);
+    shade->add<Script>()->everyFrame += [shade, piece, drag = game->objetos[i]] {
+      constexpr Vec2 kBelow{6, -9};
+      shade->position = piece->position + kBelow;
+      shade->setShown(drag->podeArrastar && piece->isShown());
+    };
     game->objetos[i]->objCerto =
         addTinted(asTarget(slots->addChild("", cells[i], Vec2{kCell}), i), cut, kWithKnobs, kWhite.withAlpha(0.3f));
   }
@@ -80,12 +100,9 @@ void buildFigure(Scene& scene, const Lesson& lesson) {
   const List<Word>& words = lesson.needWords(game->goal);
   const Ref<Object> figure =
       addImage(frame.playArea(), "Figure", picture(lesson.entry["picture"].text()), {0, -65}, {640, 570});
-  const auto places = lesson.entry["places"].items();
-  List<Ref<Image>> shown;
-  for (const int i : numbers(words.count())) {
-    const Ref<Object> target = asTarget(addBox(figure, "", kSpot, places[i].point(), Vec2{126}), i);
-    shown.push_back(addTinted(target, words[i].picture(), 104, kShadow));
-  }
+  List<Vec2> places;
+  for (const Entry& place : lesson.entry["places"].items()) places.push_back(place.point());
+  const List<Ref<Image>> shown = addShadowSpots(figure, words, places, 126, 104);
   addWordPieces(frame, game, words, shown, gridPlaces(words.count(), 2, {900, 220}, {0, -60}));
   frame.addInstruction(kMatchShadows);
 }
@@ -94,12 +111,9 @@ void buildShadows(Scene& scene, const Lesson& lesson) {
   const PellowScene frame{scene, lesson};
   const auto game = frame.addGame<Game6CHA_Principal>(lesson);
   const List<Word>& words = lesson.needWords(game->goal);
-  List<Ref<Image>> shown;
-  for (const int i : numbers(words.count())) {
-    const Vec2 at{(i - 2) * 225, i % 2 == 0 ? -215 : -140};
-    const Ref<Object> target = asTarget(addBox(frame.playArea(), "", kSpot, at, Vec2{215}), i);
-    shown.push_back(addTinted(target, words[i].picture(), 165, kShadow));
-  }
+  List<Vec2> places;
+  for (const int i : numbers(words.count())) places.push_back({(i - 2) * 225.f, i % 2 == 0 ? -215.f : -140.f});
+  const List<Ref<Image>> shown = addShadowSpots(frame.playArea(), words, places, 215, 165);
   addWordPieces(frame, game, words, shown, gridPlaces(words.count(), words.count(), Vec2{195}, {0, 120}));
   frame.addInstruction(kMatchShadows);
 }
@@ -149,6 +163,14 @@ List<Ref<Game1CHA_Drag>> addRounds(const PellowScene& frame, const Ref<Game9CHA_
     rightPieces[round]->word = words[round].clip();
     rightPieces[round]->objCerto = addTinted(target, words[round].picture(), 210, kShadow);
   }
+  // The cards that were not chosen leave the trophy alone with the last present.
+  game->won += [game] {
+    for (const auto& round : game->Sorteia) {
+      for (const Ref<Object>& card : round) {
+        if (card->isShown()) fadeTo(card, 0, 0.4f).then([card] { card->hide(); });
+      }
+    }
+  };
   frame.addInstruction(kMatchShadows);
   addFirstHint(frame, {-310, -60}, kStore);
   return rightPieces;

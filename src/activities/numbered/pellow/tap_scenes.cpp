@@ -55,8 +55,8 @@ void buildShapes(Scene& scene, const Lesson& lesson) {
   const PellowScene frame{scene, lesson};
   const auto game = frame.addGame<Game4CHA_Principal>(lesson);
   const List<Word>& words = lesson.needWords(game->goal);
-  addBox(frame.playArea(), "Board", look::panel, kBoard, {640, 540});
-  addBox(frame.playArea(), "Tray", look::card, kTray, {380, 540});
+  const Ref<Object> board = addBox(frame.playArea(), "Board", look::panel, kBoard, {640, 540});
+  const Ref<Object> tray = addBox(frame.playArea(), "Tray", look::card, kTray, {380, 540});
   for (const int i : numbers(words.count())) {
     const Vec2 at = kBoard + lesson.entry["places"].items()[i].point();
     const Ref<Object> slot = addImage(frame.playArea(), fmt::format("lugar{}", i), words[i].picture(), at, Vec2{kSize});
@@ -78,6 +78,17 @@ void buildShapes(Scene& scene, const Lesson& lesson) {
         addImage(frame.playArea(), fmt::format("forma{}", i), words[i].picture(), places[i], Vec2{kSize}));
     onClick(game->pecasCima[i], [game, i] { game->testaAcerto(i); });
   }
+  // The empty tray goes, and the finished picture comes to the middle under the trophy.
+  game->won += [game, board, tray] {
+    constexpr float kSlideSeconds = 0.8f;
+    fadeTo(tray, 0, kSlideSeconds / 2);
+    List<Ref<Object>> parts{board};
+    parts.insert(parts.end(), game->pecasBaixo.begin(), game->pecasBaixo.end());
+    parts.insert(parts.end(), game->pecasCima.begin(), game->pecasCima.end());
+    for (const Ref<Object>& part : parts) {
+      moveTo(part, part->position - Vec2{kBoard.x, 0}, kSlideSeconds).ease(Ease::sineInOut);
+    }
+  };
   frame.addInstruction("Look at the dark shadow. Tap the same shape.");
   addFirstHint(frame, places[0] + Vec2{10, -20});
 }
@@ -96,9 +107,13 @@ void buildMemory(Scene& scene, const Lesson& lesson) {
     game->Cartas.push_back(card);
   }
   game->CostaCarta = picture("pellow/card-back");
-  game->Segundos = addText(frame.playArea(), "Segundos", "", {548, -55}, Vec2{150}, 130, look::orange);
-  game->Segundos->style.outlineWidth = 6;
-  game->Segundos->style.outline = kWhite;
+  // The seconds to look count down on a clock face, which goes with them.
+  const Ref<Object> clock = addBox(
+      frame.playArea(), "Clock", {look::cream, look::kRound, 9, look::orange, 8, look::shadow}, {548, -55}, Vec2{136});
+  game->Segundos = addText(clock, "Segundos", "", {0, 4}, Vec2{120}, 96, look::orange);
+  clock->add<Script>()->everyFrame += [clock, seconds = game->Segundos->object()] {
+    if (!seconds->isShown()) clock->hide();
+  };
   frame.addInstruction("Look at the cards, and remember. Then find the pairs!");
 }
 
