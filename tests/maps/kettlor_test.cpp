@@ -82,6 +82,27 @@ TEST_F(KettlorStages, TheSpaceBarJumpsOnlyFromTheGroundAndNotBeneathALesson) {
   EXPECT_TRUE(bearIsAt("posiInicio"));
 }
 
+TEST_F(KettlorStages, EachStageOffersTheLessonsOfItsRowAndTheLastStageNone) {
+  // Odd stages hold two dictations, even ones a challenge and a dictation: all 18 dictations and 6 challenges.
+  const char* rows[] = {"DICTATION_1 DICTATION_2",   "CHALLENGE_1 DICTATION_3",   "DICTATION_4 DICTATION_5",
+                        "CHALLENGE_2 DICTATION_6",   "DICTATION_7 DICTATION_8",   "CHALLENGE_3 DICTATION_9",
+                        "DICTATION_10 DICTATION_11", "CHALLENGE_4 DICTATION_12",  "DICTATION_13 DICTATION_14",
+                        "CHALLENGE_5 DICTATION_15",  "DICTATION_16 DICTATION_17", "CHALLENGE_6 DICTATION_18"};
+  const auto opened = [&](int stage, const std::string& marker) {
+    open(kettlorStageScene(stage));
+    openMarker(app, marker);
+    const List<std::string> parts = split(scenes().nameAt(2), '_');
+    EXPECT_EQ(keys::atvJogadaKtl().get(), parseInt(parts.back()).value_or(0));
+    return parts.count() == 3 && parts[1] == std::to_string(keys::livroEscolhido.get()) ? parts[0] + "_" + parts[2]
+                                                                                        : scenes().nameAt(2);
+  };
+  for (const int stage : numbers(kLastStage - 1, 1)) {
+    EXPECT_EQ(opened(stage, "MarkerA") + " " + opened(stage, "MarkerB"), rows[stage - 1]) << stage;
+  }
+  open(kettlorStageScene(kLastStage));
+  EXPECT_FALSE(find("MarkerA") || find("MarkerB"));
+}
+
 TEST_F(KettlorStages, MarkersWorkOnlyNearbyAndABadNumberMarksNothing) {
   open("advKtlFase2");
   find<principalAdventure>("Scripts")->chamaGameCha(1);

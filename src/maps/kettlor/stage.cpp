@@ -28,7 +28,8 @@ void principalAdventure::onStart() {
     logDebug("Voltando do jogo didatico");
     place(posiaAtividades->worldPosition(), {posiaAtividades->worldPosition().x, posiPortal->worldPosition().y});
   } else {
-    place(arrivalPoint(), arrivalPoint());
+    const Vec2 arrival = arrivalPoint();
+    place(arrival, arrival);
   }
   returned.set("N");
 
@@ -91,11 +92,14 @@ void principalAdventure::liberaPortal() {
 }
 
 void principalAdventure::reiniciaposicao() {
+  logDebug("AQUI");
   fadeIn();
-  place(arrivalPoint(), GetNumFaseAtual() == kLastStage ? camera->worldPosition() : arrivalPoint());
+  const Vec2 arrival = arrivalPoint();
+  place(arrival, GetNumFaseAtual() == kLastStage ? camera->worldPosition() : arrival);
 }
 
 void principalAdventure::perdeu() {
+  logDebug("Voltando de outra fase e a ultima fase jogada é menor ou igual a atual");
   place((checkpoint ? checkPointOBJ : posiInicio)->worldPosition(),
         (GetNumFaseAtual() == kLastStage ? camera : posiInicio)->worldPosition());
 }
@@ -108,6 +112,7 @@ void principalAdventure::goToStage(int stage) {
 void principalAdventure::completouAtv(const std::string& tipo) {
   keys::retornouDoDidatico().set("S");
   StageLesson{tipo == "D" ? LessonKind::DICTATION : LessonKind::CHALLENGE, keys::atvJogadaKtl().get()}.markDone();
+  if (tipo == "D") logDebug("{} =======================  >>>>>>>>>>>> dicsCompletos {}", tipo, nomeJogador());
 }
 
 void controleGeralAdvKettlor::reiniciaAdventureKtl() {

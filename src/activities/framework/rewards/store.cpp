@@ -31,6 +31,7 @@ void script_comprasScoreQZ::onStart() {
   conjuntoObjs[0]->setShown(isEven);
   conjuntoObjs[1]->setShown(!isEven);
   showPurses();
+  logDebug("{}", keys::objsComprados(siglaLivro).get());
   keys::objsComprados(siglaLivro).get().empty() ? run(fetchPurchases()) : showPurchases();
 }
 
@@ -61,8 +62,12 @@ void script_comprasScoreQZ::showPurchases() {
 }
 
 void script_comprasScoreQZ::showPurses() const {
-  txtMoedas->text = std::to_string(keys::purse(siglaLivro, false).get());
-  txtNotas->text = std::to_string(keys::purse(siglaLivro, true).get());
+  const int moedas = keys::purse(siglaLivro, false).get();
+  const int notas = keys::purse(siglaLivro, true).get();
+  logDebug("Moedas: {}", moedas);
+  logDebug("Notas: {}", notas);
+  txtMoedas->text = std::to_string(moedas);
+  txtNotas->text = std::to_string(notas);
 }
 
 void script_comprasScoreQZ::clicouComprarObj(int numObjClicado) {
