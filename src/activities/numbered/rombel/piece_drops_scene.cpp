@@ -128,6 +128,8 @@ void buildHalves(Scene& scene, const Lesson& lesson) {
   addBox(frame.playArea(), "Tray", look::panel, {0, -228}, {1180, 230});
   const auto spots = gridPlaces(4, 4, {280, 0}, {0, 100});
   const auto starts = gridPlaces(8, 8, {140, 0}, {0, -228});
+  // A hollow for each half, so that the tray reads as eight pieces and not as four animals cut in two.
+  for (const Vec2 at : starts) addBox(frame.playArea(), "Hollow", look::slot, at, {126, 210});
   for (const int p : numbers(words.count())) {
     const Ref<Object> place = addBox(frame.playArea(), "imagemCol", look::card, spots[p], {250, 240});
     onClick(addSoundButton(place, fmt::format("som{}", p), {0, -156}, 88), [game, p] { game->ChamaTocaSom(p); });
