@@ -28,8 +28,8 @@ void onCard(const Ref<Object>& button, const Choice& choice, const Lesson& /*les
 }
 
 void onTheGround(const Ref<Object>& button, const Choice& choice, const Lesson& /*lesson*/) {
-  addBox(button, "Shade", {look::shadow, look::kRound}, {0, -108}, {210, 30});
-  addThing(button, choice, {}, 230);
+  addBox(button, "Shade", {look::shadow, look::kRound}, {0, -136}, {250, 32});
+  addThing(button, choice, {}, 280);
 }
 
 void inBubble(const Ref<Object>& button, const Choice& choice, const Lesson& /*lesson*/) {
@@ -125,7 +125,7 @@ const Layout& layoutOf(const Lesson& lesson, int count) {
   static const Layout kFourCards{onCard, Vec2{226}, {255, 0}, -10};
   static const std::map<std::string, Layout> kLayouts{
       {"cards", {onCard, Vec2{270}, {305, 0}, -10}},
-      {"ground", {onTheGround, Vec2{250}, {310, 0}, -150}},
+      {"ground", {onTheGround, Vec2{300}, {340, 0}, -100}},
       {"bubbles", {inBubble, Vec2{250}, {300, 70}, -20}},
       {"plates", {onPlate, Vec2{260}, {300, 0}, -60, addTablecloth}},
       {"clothesline", {onTheLine, Vec2{250}, {310, 0}, 10, addClothesline}},
