@@ -98,7 +98,7 @@ void colored(const Ref<Object>& button, const Choice& choice, const Lesson& /*le
 void byTheTable(const Ref<Object>& button, const Choice& choice, const Lesson& lesson) {
   // The table fills the card's left part and the thing is as large as the room under the table allows, so that
   // the three cards differ at a glance.
-  const std::map<std::string, Vec2> places{{"on", {-52, 76}}, {"under", {-52, -84}}, {"next to", {117, -84}}};
+  const std::map<std::string, Vec2> places{{"on", {-52, 68}}, {"under", {-52, -84}}, {"next to", {117, -84}}};
   if (!places.contains(choice.detail)) lesson.entry.fail("a thing is on, under or next to the table");
   button->add<Box>(look::card);
   addBox(button, "Floor", {look::sand.darker(0.92f), look::kRound}, {0, -146}, {300, 26});
