@@ -47,8 +47,12 @@ void addHeading(const LessonScene& frame, const Lesson& lesson, int total, std::
       if (words.empty()) continue;
       // A sentence that is said in two clips is shown whole.
       const bool goesOn = std::islower(static_cast<unsigned char>(words[0])) && words.ends_with('.');
-      if (!goesOn) title->text = words;
-      if (!title->text.ends_with(words)) title->text += " " + words;
+      if (!goesOn) {
+        // A word said alone is a heading of its own, capitalised like the lesson's other headings.
+        title->text = capitalized(words);
+      } else if (!title->text.ends_with(words)) {
+        title->text += " " + words;
+      }
     }
   };
   frame.addProgress(total, std::move(done));

@@ -11,13 +11,15 @@ constexpr int kRows = 3;
 constexpr Vec2 kBoard{540, 360};
 constexpr Vec2 kBoardCenter{-330, -58};
 constexpr float kKnobRoom = 1.5f;
+constexpr Vec2 kMatCenter{0, -58};
+constexpr float kShownScale = 1.42f;
 
 void addJigsaw(const LessonScene& frame, const Lesson& lesson, const Ref<JigsawAndWords>& game) {
   const Picture whole = picture(lesson.entry["jigsaw"].text());
   const int columns = game->kind.pieces / kRows;
   const Vec2 cell = kBoard / Vec2{columns, kRows};
   const Ref<Object> table = game->canvasQuebraCabeca = frame.playArea()->addChild("canvasQuebraCabeca");
-  addBox(table, "Mat", look::panel, {0, -58}, {1264, 570});
+  addBox(table, "Mat", look::panel, kMatCenter, {1264, 570});
   addImage(addBox(table, "Board", look::field, kBoardCenter, kBoard + 16.f), "Guide", whole, {}, kBoard)->opacity =
       0.3f;
 
@@ -25,8 +27,9 @@ void addJigsaw(const LessonScene& frame, const Lesson& lesson, const Ref<JigsawA
   auto tray = gridPlaces(game->kind.pieces, columns, {630.f / columns, 178}, {288, -58});
   rng().shuffle(tray);
   for (const int id : numbers(places.count())) addTrigger(table->addChild(fmt::format("col{}", id), places[id], cell));
+  List<Ref<Object>> laid{table->child("Board")};
   for (const int id : numbers(places.count())) {
-    const Ref<Object> piece = table->addChild(fmt::format("peca{}", id), tray[id], cell);
+    const Ref<Object> piece = laid.emplace_back(table->addChild(fmt::format("peca{}", id), tray[id], cell));
     const Picture cut = whole.cut(fmt::format("piece-{}-{}-{}", columns, kRows, id));
     addImage(piece, "Picture", cut, {}, cell * kKnobRoom);
     addTrigger(piece, {20, 20});
@@ -36,10 +39,16 @@ void addJigsaw(const LessonScene& frame, const Lesson& lesson, const Ref<JigsawA
       game->terminaQuebraCabeca();
     };
   }
-  game->imgCompleta = addImage(table, "imgCompleta", whole, kBoardCenter, kBoard);
+  // The finished picture leaves the board for the middle of the mat and grows, framed, so that the empty tray does
+  // not take half of the screen while the child admires it.
+  game->imgCompleta = addBox(table, "imgCompleta", look::card, kBoardCenter, kBoard + 24.f);
+  addImage(game->imgCompleta, "Picture", whole, {}, kBoard);
   game->imgCompleta->hide();
-  game->imgCompleta->add<Script>()->enabled += [whole = game->imgCompleta] {
+  game->imgCompleta->add<Script>()->enabled += [laid, whole = game->imgCompleta] {
+    for (const Ref<Object>& under : laid) under->hide();
     whole->bringToFront();
+    moveTo(whole, kMatCenter, 0.6f);
+    scaleTo(whole, kShownScale, 0.6f).ease(Ease::backOut);
     showRight(whole);
   };
   addFirstHint(frame, tray[0], places[0]);

@@ -25,6 +25,13 @@ void makeDraggable(const Ref<Object>& piece, const Ref<SoundMatch>& game, bool i
   drag->targetPrefix = isButton ? SoundMatch::kPicture : SoundMatch::kButton;
 }
 
+/// A shelf under the row of sound buttons, so that it reads as one row, apart from the pictures.
+void addRack(const LessonScene& frame, const List<Vec2>& buttons, float buttonSize) {
+  constexpr float kMargin = 26;
+  const float width = buttons.back().x - buttons.front().x + buttonSize + 2 * kMargin;
+  addBox(frame.playArea(), "Rack", look::pill, {0, buttons.front().y}, {width, buttonSize + kMargin});
+}
+
 void addHelp(const LessonScene& frame, const Ref<SoundMatch>& game, Vec2 from, Vec2 to) {
   game->imagemAjuda = addFirstHint(frame, from, to);
   onClick(addRoundButton(frame.playArea(), "btAjuda", "help", look::purple, look::kTopLeft - Vec2{0, 120}, 90),
@@ -44,6 +51,7 @@ void buildPairs(Scene& scene, const Lesson& lesson) {
 
   const auto pictures = picturePlaces(words.count());
   const auto buttons = buttonPlaces(words.count());
+  addRack(frame, buttons, kButtonSize);
   for (const int id : numbers(words.count())) {
     const Ref<Object> card =
         addCard(frame.playArea(), pictureName(id), words[id].picture(), pictures[id], kPictureSize);
@@ -136,6 +144,7 @@ void buildAskFirst(Scene& scene, const Lesson& lesson) {
 
   const auto pictures = picturePlaces(words.count());
   const auto buttons = gridPlaces(words.count(), words.count(), {140, 0}, {0, -250});
+  addRack(frame, buttons, 120);
   for (const int id : numbers(words.count())) {
     const Ref<Object> button = addSoundButton(frame.playArea(), buttonName(id), buttons[id], 120);
     button->setTag(kTarget);

@@ -28,8 +28,8 @@ void onCard(const Ref<Object>& button, const Choice& choice, const Lesson& /*les
 }
 
 void onTheGround(const Ref<Object>& button, const Choice& choice, const Lesson& /*lesson*/) {
-  addBox(button, "Shade", {look::shadow, look::kRound}, {0, -108}, {210, 30});
-  addThing(button, choice, {}, 230);
+  addBox(button, "Shade", {look::shadow, look::kRound}, {0, -136}, {250, 32});
+  addThing(button, choice, {}, 280);
 }
 
 void inBubble(const Ref<Object>& button, const Choice& choice, const Lesson& /*lesson*/) {
@@ -96,11 +96,14 @@ void colored(const Ref<Object>& button, const Choice& choice, const Lesson& /*le
 }
 
 void byTheTable(const Ref<Object>& button, const Choice& choice, const Lesson& lesson) {
-  const std::map<std::string, Vec2> places{{"on", {-40, 72}}, {"under", {-40, -66}}, {"next to", {102, -66}}};
+  // The table fills the card's left part and the thing is as large as the room under the table allows, so that
+  // the three cards differ at a glance.
+  const std::map<std::string, Vec2> places{{"on", {-52, 68}}, {"under", {-52, -84}}, {"next to", {117, -84}}};
   if (!places.contains(choice.detail)) lesson.entry.fail("a thing is on, under or next to the table");
   button->add<Box>(look::card);
-  addImage(button, "Table", picture("props/tall-table"), {-40, -38}, {200, 150});
-  addThing(button, choice, places.at(choice.detail), 80);
+  addBox(button, "Floor", {look::sand.darker(0.92f), look::kRound}, {0, -146}, {300, 26});
+  addImage(button, "Table", picture("props/tall-table"), {-52, -58}, {232, 174});
+  addThing(button, choice, places.at(choice.detail), 108);
 }
 
 void addClothesline(const Ref<Object>& panel) {
@@ -122,7 +125,7 @@ const Layout& layoutOf(const Lesson& lesson, int count) {
   static const Layout kFourCards{onCard, Vec2{226}, {255, 0}, -10};
   static const std::map<std::string, Layout> kLayouts{
       {"cards", {onCard, Vec2{270}, {305, 0}, -10}},
-      {"ground", {onTheGround, Vec2{250}, {310, 0}, -150}},
+      {"ground", {onTheGround, Vec2{300}, {340, 0}, -100}},
       {"bubbles", {inBubble, Vec2{250}, {300, 70}, -20}},
       {"plates", {onPlate, Vec2{260}, {300, 0}, -60, addTablecloth}},
       {"clothesline", {onTheLine, Vec2{250}, {310, 0}, 10, addClothesline}},
@@ -132,7 +135,7 @@ const Layout& layoutOf(const Lesson& lesson, int count) {
       {"sentences", {withSentence, {740, 146}, {0, -170}, -50}},
       {"counted", {counted, Vec2{284}, {312, 0}, -20}},
       {"colored", {colored, Vec2{270}, {305, 0}, -10}},
-      {"table", {byTheTable, {310, 280}, {330, 0}, -20}},
+      {"table", {byTheTable, {350, 320}, {375, 0}, -40}},
   };
   const std::string name = lesson.entry.textOr("show", "cards");
   if (!kLayouts.contains(name)) lesson.entry.fail("there is no way to show \"" + name + "\"");

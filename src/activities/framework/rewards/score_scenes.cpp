@@ -9,6 +9,9 @@ namespace {
 
 constexpr Vec2 kWaitingSpot{-400, -20};
 constexpr int kPerPlank = 4;
+// The top row clears the title by a finger's breadth.
+constexpr Vec2 kPrizeStep{165, 160};
+constexpr Vec2 kShelfMiddle{150, -4};
 
 template <class Shelf>
 void buildRewardShelf(Scene& scene) {
@@ -23,7 +26,7 @@ void buildRewardShelf(Scene& scene) {
   const Ref<Object> spot = shelf->PosicaoReferencia = canvas->addChild("PosicaoReferencia", kWaitingSpot);
   addImage(spot, "Rays", picture("props/rays"), {}, {440, 440});
   addImage(canvas, "Chest", picture("props/chest-open"), kWaitingSpot - Vec2{0, 190}, {260, 260});
-  const auto places = gridPlaces(RewardShelf::kRewards, kPerPlank, {165, 166}, {150, 6});
+  const auto places = gridPlaces(RewardShelf::kRewards, kPerPlank, kPrizeStep, kShelfMiddle);
   for (int i = 0; i < places.count(); i += kPerPlank) addPlank(canvas, {150, places[i].y - 84}, {720, 50});
   addPrizes(canvas, shelf, places, 124);
   const Ref<Object> hand = addPointingHand(canvas, kWaitingSpot + Vec2{40, -40});

@@ -13,6 +13,7 @@ constexpr Vec2 kCounter{432, 10};
 constexpr Vec2 kCounterSize{390, 424};
 constexpr Vec2 kCoinPurse{340, 288};
 constexpr Vec2 kBanknotePurse{530, 288};
+constexpr float kOutOfReach = 0.45f;
 
 Picture money(bool banknote) { return picture(banknote ? "noto/dollar-banknote" : "noto/coin"); }
 
@@ -38,7 +39,13 @@ void addOffer(const Ref<Store>& store, const Entry& thing, int index) {
   const Ref<Object> owned = addRightMark(button, 40);
   owned->hide();
   onClick(button, [store, index] { store->clicouComprarObj(index); });
-  button->add<Script>()->everyFrame += [=] { owned->setShown(store->objsCena[index]->isShown()); };
+  button->add<Script>()->everyFrame += [=] {
+    const bool isOwned = store->objsCena[index]->isShown();
+    owned->setShown(isOwned);
+    // What the purse cannot pay for yet stands back, so that a child sees what there is to buy.
+    const Ref<Text> purse = offer->dinheiro ? store->txtNotas : store->txtMoedas;
+    button->opacity = isOwned || parseInt(purse->text).value_or(0) >= offer->preco ? 1 : kOutOfReach;
+  };
   store->btsComprar.push_back(button);
 }
 

@@ -7,7 +7,6 @@
 namespace moxa {
 namespace {
 
-constexpr float kFeedbackSeconds = 2;
 constexpr float kPopSeconds = 0.6f;
 
 }  // namespace
@@ -103,11 +102,7 @@ void Game3Dic::showPanel() {
 }
 
 Sequence Game3Dic::judge(Ref<Object> target, bool isRight) {
-  co_await holdFor(mark(target, isRight), kFeedbackSeconds);
-  if (!isRight) co_return;
-  if (++rodadas < exercicios.count()) co_return showPanel();
-  blocker->show();
-  endAfter(2);
+  return judgeRound(target, isRight, exercicios.count(), 2, [this] { showPanel(); });
 }
 
 void Game7Dic::onStart() {

@@ -15,6 +15,17 @@ constexpr Vec2 kPathStart{-535, kPlayCenter.y};
 constexpr Vec2 kFirstStone{-360, kPlayCenter.y};
 constexpr Vec2 kPathEnd{490, -30};
 
+/// What each of the five rounds is about: a word of the lesson, the word of `key` that goes with it, and its line.
+struct Rounds {
+  const List<Word>& words;
+  List<Word> partners;
+  List<Clip> lines;
+};
+
+Rounds roundsOf(const Lesson& lesson, const char* key) {
+  return {lesson.needWords(kRounds), needWords(lesson.entry[key], kRounds), linesOf(lesson)};
+}
+
 Ref<Object> addStones(const Ref<Object>& parent, int round) {
   Ref<Object> path = parent->addChild(fmt::format("caminho{}", round));
   path->hide();
@@ -40,12 +51,11 @@ Ref<Object> addStones(const Ref<Object>& parent, int round) {
 
 void buildPaths(Scene& scene, const Lesson& lesson) {
   const LessonScene frame{scene, lesson};
-  const List<Word>& creatures = lesson.needWords(kRounds);
-  const List<Word> goals = needWords(lesson.entry["goals"], kRounds);
-  const List<Clip> lines = linesOf(lesson);
+  const Rounds rounds = roundsOf(lesson, "goals");
   const Ref<Game6Dic> game = addNumberedGame<Game6Dic>(frame, lesson, kRounds);
   for (const int k : numbers(kRounds)) {
-    game->palavras.push_back({creatures[k].picture(), goals[k].picture(), lines[k], addStones(frame.playArea(), k)});
+    game->palavras.push_back(
+        {rounds.words[k].picture(), rounds.partners[k].picture(), rounds.lines[k], addStones(frame.playArea(), k)});
   }
   game->destino = addImage(frame.playArea(), "destino", {}, kPathEnd, {150, 150});
   game->destino->setTag("Colisor");
@@ -89,9 +99,7 @@ Ref<Object> addPlaceFor(const Ref<Object>& parent, const Word& word, Vec2 at, Ve
 
 void buildGaps(Scene& scene, const Lesson& lesson) {
   const LessonScene frame{scene, lesson};
-  const List<Word>& words = lesson.needWords(kRounds);
-  const List<Word> clues = needWords(lesson.entry["clues"], kRounds);
-  const List<Clip> lines = linesOf(lesson);
+  const auto [words, clues, lines] = roundsOf(lesson, "clues");
   const Ref<Game3Dic> game = addNumberedGame<Game3Dic>(frame, lesson, kRounds);
   for (const int r : numbers(kRounds)) {
     const Ref<Object> panel = frame.playArea()->addChild(fmt::format("exercicio{}", r));
@@ -112,10 +120,9 @@ void buildGaps(Scene& scene, const Lesson& lesson) {
 void buildGallery(Scene& scene, const Lesson& lesson) {
   constexpr Vec2 kFrame{220, 220};
   const LessonScene frame{scene, lesson};
-  const List<Word>& words = lesson.needWords(kRounds);
-  const List<Word> others = needWords(lesson.entry["others"], kRounds);
+  const auto [words, others, lines] = roundsOf(lesson, "others");
   const Ref<Game7Dic> game = addNumberedGame<Game7Dic>(frame, lesson, kRounds);
-  game->audiosJogo = linesOf(lesson);
+  game->audiosJogo = lines;
   game->MolduraPreenchida = picture("props/frame-gold");
   const auto spots = gridPlaces(kRounds, kRounds, {238, 0}, {0, 80});
   for (const int r : numbers(kRounds)) {

@@ -17,6 +17,15 @@ Sequence NumberedGame::holdFor(Clip sound, float time) {
   blocker->hide();
 }
 
+Sequence NumberedGame::judgeRound(Ref<Object> answer, bool isRight, int rounds, float endDelay,
+                                  std::function<void()> next) {
+  co_await holdFor(mark(answer, isRight), kFeedbackSeconds);
+  if (!isRight) co_return;
+  if (++rodadas < rounds) co_return next();
+  blocker->show();
+  endAfter(endDelay);
+}
+
 void NumberedGame::leave() { EstaticosQZ::AcabouGame(10); }
 
 void speakWhenShown(const Ref<Object>& object, const Clip& line) {

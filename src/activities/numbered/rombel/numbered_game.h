@@ -16,6 +16,11 @@ class NumberedGame : public RombelGame {
   const Clip& mark(const Ref<Object>& answer, bool isRight) const;
   /// Plays a clip behind the blocker, which stays up for a fixed time whatever the clip's length.
   Sequence holdFor(Clip sound, float time);
+  /// Marks an answer and holds the lesson for its feedback. After a right one `next` begins the next round, or the
+  /// game ends `endDelay` seconds after the last of `rounds`.
+  Sequence judgeRound(Ref<Object> answer, bool isRight, int rounds, float endDelay, std::function<void()> next);
+
+  static constexpr float kFeedbackSeconds = 2;
 
   int rodadas = 0;  ///< Rounds won, or pieces placed.
 

@@ -11,6 +11,7 @@ namespace moxa {
 namespace {
 
 constexpr float kFaint = 0.3f;
+constexpr float kShownScale = 1.22f;
 
 Ref<Object> makeTarget(const Ref<Object>& target) {
   target->setTag("Colisor");
@@ -128,6 +129,8 @@ void buildHalves(Scene& scene, const Lesson& lesson) {
   addBox(frame.playArea(), "Tray", look::panel, {0, -228}, {1180, 230});
   const auto spots = gridPlaces(4, 4, {280, 0}, {0, 100});
   const auto starts = gridPlaces(8, 8, {140, 0}, {0, -228});
+  // A hollow for each half, so that the tray reads as eight pieces and not as four animals cut in two.
+  for (const Vec2 at : starts) addBox(frame.playArea(), "Hollow", look::slot, at, {126, 210});
   for (const int p : numbers(words.count())) {
     const Ref<Object> place = addBox(frame.playArea(), "imagemCol", look::card, spots[p], {250, 240});
     onClick(addSoundButton(place, fmt::format("som{}", p), {0, -156}, 88), [game, p] { game->ChamaTocaSom(p); });
@@ -170,8 +173,23 @@ void buildPuzzles(Scene& scene, const Lesson& lesson) {
   }
   for (const int i : numbers(4))
     enlist(game, addImage(frame.playArea(), fmt::format("peca{}", i), {}, starts[i], kPiece));
-  game->imagemCompleta = addImage(frame.playArea(), "imagemCompleta", {}, kBoard, 2.f * kPiece)->get<Image>();
-  game->imagemCompleta->object()->hide();
+  const Ref<Object> whole = addImage(frame.playArea(), "imagemCompleta", {}, kBoard, 2.f * kPiece);
+  game->imagemCompleta = whole->get<Image>();
+  whole->hide();
+  // The finished picture comes to the middle of the mat and grows, and the laid pieces give way to it, so that the
+  // empty half of the mat does not wait beside it.
+  whole->add<Script>()->enabled += [whole, kBoard] {
+    whole->position = kBoard;
+    whole->scale = Vec2{1};
+    moveTo(whole, kPlayCenter, 0.6f);
+    scaleTo(whole, kShownScale, 0.6f).ease(Ease::backOut);
+  };
+  List<Ref<Object>> laid = game->pecas;
+  for (const Ref<Object>& slot : game->col) laid.push_back(slot);
+  laid.push_back(game->guide->object());
+  frame.playArea()->add<Script>()->everyFrame += [whole, laid] {
+    for (const Ref<Object>& under : laid) under->opacity = whole->isActive() ? 0 : 1;
+  };
   speakWhenShown(frame.playArea(), speech("Make the picture."));
   addFirstHint(frame, starts[0], kBoard);
 }

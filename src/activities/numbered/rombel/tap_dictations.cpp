@@ -3,11 +3,6 @@
 #include "core/shuffle.h"
 
 namespace moxa {
-namespace {
-
-constexpr float kFeedbackSeconds = 2;
-
-}  // namespace
 
 void Game1Dic::onStart() {
   Randomizar::randomizaNumero(sorteiaRodada);
@@ -92,11 +87,7 @@ void Game5Dic::IniciaRodada() {
 }
 
 Sequence Game5Dic::qualSom(bool isRight) {
-  co_await holdFor(mark(isRight ? A : B, isRight), kFeedbackSeconds);
-  if (!isRight) co_return;
-  if (++rodadas < apoio.count()) co_return IniciaRodada();
-  blocker->show();
-  endAfter(0);
+  return judgeRound(isRight ? A : B, isRight, apoio.count(), 0, [this] { IniciaRodada(); });
 }
 
 void Game8Dic::onStart() {

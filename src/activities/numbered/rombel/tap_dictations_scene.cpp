@@ -7,6 +7,7 @@ namespace moxa {
 namespace {
 
 void buildRocket(Scene& scene, const Lesson& lesson) {
+  constexpr Color kGlass = Color::hex(0xcfeaff);
   const LessonScene frame{scene, lesson};
   const Ref<Game1Dic> game = addNumberedGame<Game1Dic>(frame, lesson, 12);
   game->audios = {speech("Zero"), speech("One"), speech("Two"), speech("Three")};
@@ -18,6 +19,8 @@ void buildRocket(Scene& scene, const Lesson& lesson) {
     const int id = offered.count();
     const int number = offered.emplace_back(entry["number"].number());
     const Ref<Object> part = addRegion(game->foguete, fmt::format("parte{}_{}", id, number), entry);
+    // A round window is glass until it is painted, so that its number is not read with the body's under it.
+    if (entry.has("radius")) part->get<Graphic>()->color = kGlass;
     addText(part, "Number", std::to_string(number), entry.has("label") ? entry["label"].point() : Vec2{}, {60, 60}, 52);
     onClick(part, [game, id] { game->cliqueParte(id); });
     game->bts.push_back(part);
