@@ -10,13 +10,17 @@ namespace moxa {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    // In memory where possible: throw-away stores need not wait for a disk.
-    std::error_code absent;
-    const auto parent =
-        std::filesystem::is_directory("/dev/shm", absent) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string name = parent / "moxa-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
-    path_ = name;
+    // In memory where possible: throw-away stores need not wait for a disk. A chroot or a container may have no
+    // /dev/shm that we can write to.
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    for (const std::filesystem::path& parent : {std::filesystem::path{"/dev/shm"}, temporary}) {
+      std::string name = parent / "moxa-XXXXXX";
+      if (mkdtemp(name.data())) {
+        path_ = name;
+        return;
+      }
+    }
+    throw std::runtime_error("cannot make a folder in /dev/shm or " + temporary.string());
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
