@@ -117,7 +117,8 @@ int countLost(const school::Server& server) {
 }  // namespace
 
 void benchUploads(const std::filesystem::path& demo) {
-  const moxa::ScratchFolder scratch;
+  // Not in memory: the figure is to include each commit's way to the disk.
+  const moxa::ScratchFolder scratch{std::filesystem::temp_directory_path()};
   writeCrowdedDemo(demo, scratch.path());
   const school::Options options{
       .data = scratch.path() / "data", .demo = scratch.path(), .files = {}, .quickHashes = true};
