@@ -128,8 +128,6 @@ int Entry::numberOr(const std::string& key, int otherwise) const {
   return has(key) ? (*this)[key].number() : otherwise;
 }
 
-bool Entry::flagOr(const std::string& key, bool otherwise) const { return has(key) ? (*this)[key].flag() : otherwise; }
-
 std::string Entry::place() const { return fmt::format("{}:{}", *node_->file, node_->line); }
 
 void Entry::fail(const std::string& why) const { throw ContentError{place() + ": " + why}; }

@@ -41,7 +41,6 @@ class Entry {
   List<std::string> keys() const;
   std::string textOr(const std::string& key, const std::string& otherwise) const;
   int numberOr(const std::string& key, int otherwise) const;
-  bool flagOr(const std::string& key, bool otherwise) const;
 
   /// "file:line".
   std::string place() const;

@@ -1,5 +1,3 @@
-#include <future>
-
 #include "core/results.h"
 #include "core/shared_state.h"
 #include "support/game_test.h"
@@ -53,12 +51,7 @@ INSTANTIATE_TEST_SUITE_P(, BadAnswers,
 
 TEST_F(BadServer, ThatHangsStopsNoLessonAndLosesNoResult) {
   {
-    std::promise<void> never;  // Lets the school's threads go at the end of this block, however that comes.
-    app.school().intercept([held = never.get_future().share()](const std::string&) {
-      held.wait();
-      return school::Reply{503, ""};
-    });
-    app.waitsForNetwork = false;
+    const HeldSchool held{app, school::Reply{503, ""}};
     open("DICTATION_47_3");
     Child{app}.solve();
     app.wait(1);
@@ -66,7 +59,6 @@ TEST_F(BadServer, ThatHangsStopsNoLessonAndLosesNoResult) {
     EXPECT_TRUE(Session::isReachable(find("BtnMenu")));
     app.restart();
   }
-  app.waitsForNetwork = true;
   expectTheResultToArriveOnce();
 }
 

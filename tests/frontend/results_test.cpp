@@ -1,5 +1,3 @@
-#include <future>
-
 #include "core/shared_state.h"
 #include "frontend/sync/sync.h"
 #include "support/game_test.h"
@@ -109,17 +107,11 @@ TEST_F(Results, StayQueuedUnlessBothRequestsAreAnsweredAndDoNotHoldUpTheRest) {
 TEST_F(Results, AppendedDuringAPassAreKeptAndNoneIsSentTwice) {
   openBook(app, kRombel1);
   queue(1);
-  std::promise<void> answer;
-  app.school().intercept([held = answer.get_future().share()](const std::string&) {
-    held.wait();
-    return std::nullopt;
-  });
-  app.waitsForNetwork = false;
+  HeldSchool held{app, std::nullopt};
   closeAnActivity();
   queue(2);
   closeAnActivity();
-  answer.set_value();
-  app.waitsForNetwork = true;
+  held.release();
   app.wait(1);
   EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 1"), HasSubstr("Lesson 2")));
 }

@@ -1,5 +1,3 @@
-#include <future>
-
 #include "core/keys.h"
 #include "engine/video/video_player.h"
 #include "frontend/video/video_list.h"
@@ -78,12 +76,7 @@ TEST_F(VideoLessons, ThatAreMissingCorruptOrStalledShowTheErrorScreen) {
     expectTheErrorScreen();
   }
   {
-    std::promise<void> never;
-    app.school().intercept([held = never.get_future().share()](const std::string&) {
-      held.wait();
-      return school::Reply{503, ""};
-    });
-    app.waitsForNetwork = false;
+    const HeldSchool held{app, school::Reply{503, ""}};
     tap("Video lesson1_Guess!");
     app.wait(18);
     EXPECT_TRUE(find("Load") && Session::isReachable(find("BtnFecharVideo")));
@@ -92,7 +85,6 @@ TEST_F(VideoLessons, ThatAreMissingCorruptOrStalledShowTheErrorScreen) {
     EXPECT_TRUE(coming && find<Image>("Poster")->picture == coming);
     expectTheErrorScreen();
   }
-  app.waitsForNetwork = true;
   tap("BT_Voltar");
   tap("BotaoVideo");
   expectTheErrorScreen();

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace school {
@@ -11,12 +10,6 @@ namespace {
 size_t append(char* data, size_t /*one*/, size_t size, void* text) {
   static_cast<std::string*>(text)->append(data, size);
   return size;
-}
-
-std::filesystem::path scratchFolder() {
-  std::string name = std::filesystem::temp_directory_path() / "school-test-XXXXXX";
-  if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch folder");
-  return name;
 }
 
 }  // namespace
@@ -59,17 +52,12 @@ void writeFile(const std::filesystem::path& file, const std::string& content) {
 }
 
 SchoolTest::SchoolTest()
-    : folder(scratchFolder()),
+    : folder(scratch.path()),
       options{.data = folder / "data",
               .demo = MOXA_SOURCE_DIR "/content/school",
               .files = folder / "files",
               .quickHashes = true} {
   restart();
-}
-
-SchoolTest::~SchoolTest() {
-  server.reset();
-  remove_all(folder);
 }
 
 void SchoolTest::restart() {

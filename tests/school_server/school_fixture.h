@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "playtest/scratch_folder.h"
 #include "school_server/server.h"
 
 namespace school {
@@ -38,7 +39,6 @@ class SchoolTest : public testing::Test {
   static constexpr const char* kCommand = "/vurizaduzaro/ws/executa.aspx?comando=";
 
   SchoolTest();
-  ~SchoolTest() override;
 
   void restart();
   /// The payload of the command's answer, or "HTTP 400" and the like.
@@ -47,6 +47,7 @@ class SchoolTest : public testing::Test {
   std::string signUp(const std::string& code, const std::string& user, const std::string& password, int share = 1);
   std::string upload(const std::string& key, int points);
 
+  moxa::ScratchFolder scratch;  ///< Declared first, so that it is removed after the server has stopped.
   std::filesystem::path folder;
   Options options;
   std::optional<Server> server;

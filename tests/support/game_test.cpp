@@ -4,6 +4,20 @@ namespace moxa {
 
 Sequence keep(Task<web::Answer> call, std::optional<web::Answer>* answer) { *answer = co_await call; }
 
+HeldSchool::HeldSchool(Session& app, std::optional<school::Reply> reply) : app_(app) {
+  app.school().intercept([held = gate_.get_future().share(), reply = std::move(reply)](const std::string&) {
+    held.wait();
+    return reply;
+  });
+  app.waitsForNetwork = false;
+}
+
+void HeldSchool::release() {
+  if (std::exchange(released_, true)) return;
+  gate_.set_value();
+  app_.waitsForNetwork = true;
+}
+
 GameTest::~GameTest() { EXPECT_THAT(app.takeErrors(), IsEmpty()); }
 
 void GameTest::stage(const Catalogue::SceneBuilder& build, const std::string& name) {

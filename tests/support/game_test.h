@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "frontend/webservice/platform.h"
 #include "playtest/child.h"
 #include "playtest/routes.h"
@@ -17,6 +19,23 @@ using testing::SizeIs;
 
 /// Awaits the call and leaves its answer there.
 Sequence keep(Task<web::Answer> call, std::optional<web::Answer>* answer);
+
+/// While it lasts, the school keeps every request waiting and the clock does not wait for them. Once it is released,
+/// or goes, each is answered with `reply`, or by the school itself if there is none.
+class HeldSchool {
+ public:
+  HeldSchool(Session& app, std::optional<school::Reply> reply);
+  HeldSchool(const HeldSchool&) = delete;
+  HeldSchool& operator=(const HeldSchool&) = delete;
+  ~HeldSchool() { release(); }
+
+  void release();
+
+ private:
+  Session& app_;
+  std::promise<void> gate_;
+  bool released_ = false;
+};
 
 /// A running app with no scene loaded. A logged error that the test does not take fails it.
 class GameTest : public testing::Test {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Bakes content/ into the assets folder: bake.py CONTENT BUILD.
 
-BUILD/wanted.tsv, written by the survey, lists the pictures and lines that the scenes ask for.
+BUILD/wanted.tsv, written by the survey, lists the pictures and lines that the scenes ask for, and the books.
 """
 
 import shutil
@@ -51,7 +51,7 @@ def index_lines(kind, facts):
 
 
 def bake(content, build):
-    wanted = {"picture": {}, "speech": {}, "respell": {}}
+    wanted = {"picture": {}, "speech": {}, "respell": {}, "book": {}}
     for line in (build / "wanted.tsv").read_text().splitlines():
         kind, key, value = line.split("\t")
         wanted[kind][key] = value
@@ -60,7 +60,7 @@ def bake(content, build):
     gallery = Gallery(content / "pictures", build / "packages" / "noto" / "icons.json")
     voice = sounds.Voice(content, wanted["respell"])
     speech = {f"sounds/{path}.ogg": words for path, words in wanted["speech"].items()}
-    tracks = book_audio.tracks(content)
+    tracks = book_audio.tracks(content, wanted["book"])
     packaged = films.packaged(content)
     lines = [line for film in packaged.values() for line in films.lines_of(film)]
     lines += [line for track in tracks.values() for line in track]

@@ -7,10 +7,6 @@ import yaml
 from jobs import Job, digest, run
 from sounds import RAW, silence
 
-BOOKS = {
-    "pellow-yellow": 69, "pellow-blue": 71, "rombel1": 47, "rombel2": 48, "rombel3": 49,
-    "kettlor1": 51, "kettlor2": 52, "kettlor3": 4, "kettlor4": 5,
-}  # fmt: skip
 UNITS, TRACKS_IN_A_UNIT, PAUSE = 3, 4, 1.3
 
 
@@ -18,11 +14,11 @@ def _entries(folder):
     return [entry for file in sorted(folder.glob("*.yaml")) for entry in yaml.load(file.read_text(), yaml.CBaseLoader)]
 
 
-def tracks(content):
-    """The lines of each track, by output. A book's tracks are of its first lessons."""
+def tracks(content, books):
+    """The lines of each track, by output. A book's tracks are of its first lessons; `books` gives each folder's id."""
     text_of = {word.get("id", word["word"]): word["word"] for word in _entries(content / "words")}
     found = {}
-    for folder, book in BOOKS.items():
+    for folder, book in books.items():
         lessons = [lesson for lesson in _entries(content / "books" / folder) if "words" in lesson]
         lessons.sort(key=lambda lesson: int(lesson.get("dictation") or lesson["challenge"]))
         for index, lesson in enumerate(lessons[: UNITS * TRACKS_IN_A_UNIT]):

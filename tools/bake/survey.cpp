@@ -49,6 +49,8 @@ class Survey {
     for (const Word& word : course().words()) {
       if (!word.respelled.empty()) out << "respell\t" << toLower(word.text) << '\t' << word.respelled << '\n';
     }
+    // The school's book audio is filed by book.
+    for (const Book& book : kBooks) out << "book\t" << book.folder << '\t' << book.id << '\n';
   }
 
  private:

@@ -1,4 +1,4 @@
-#include "tools/bench/upload_bench.h"
+#include "bench/upload_bench.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <latch>
 #include <thread>
 
+#include "playtest/scratch_folder.h"
 #include "school_server/server.h"
 #include "school_server/text.h"
 
@@ -22,20 +22,6 @@ constexpr int kRequestsPerResult = 2;
 constexpr int kFirstPupil = 5000;
 
 int pointsOf(int pupil, int lesson) { return 1 + (pupil + lesson) % 100; }
-
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "upload-bench-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch folder");
-    path = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    remove_all(path, ignored);
-  }
-
-  std::filesystem::path path;
-};
 
 /// One pupil's device, with a connection of its own.
 class Device {
@@ -131,9 +117,11 @@ int countLost(const school::Server& server) {
 }  // namespace
 
 void benchUploads(const std::filesystem::path& demo) {
-  const ScratchFolder scratch;
-  writeCrowdedDemo(demo, scratch.path);
-  const school::Options options{.data = scratch.path / "data", .demo = scratch.path, .files = {}, .quickHashes = true};
+  // Not in memory: the figure is to include each commit's way to the disk.
+  const moxa::ScratchFolder scratch{std::filesystem::temp_directory_path()};
+  writeCrowdedDemo(demo, scratch.path());
+  const school::Options options{
+      .data = scratch.path() / "data", .demo = scratch.path(), .files = {}, .quickHashes = true};
 
   const double seconds = uploadAllAtOnce(school::Server(options));
   const int lost = countLost(school::Server(options));  // Started anew: only what reached the disk counts.

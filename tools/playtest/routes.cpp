@@ -49,6 +49,12 @@ void openBook(Session& session, int book) {
   session.wait(2.5f);  // For the menu bar to come in.
 }
 
+void openMap(Session& session, int book, const std::string& map) {
+  openBook(session, book);
+  scenes().load(map);
+  session.step();
+}
+
 void openScene(Session& session, const std::string& name) {
   if (!scenes().catalogue().scenes.contains(name)) throw Failure{"there is no scene \"" + name + "\""};
   session.restart();

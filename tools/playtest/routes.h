@@ -14,6 +14,8 @@ inline const std::string kDemoRecord = "1234*N*Alex Pereira*10*0*1*14/03/2019*1*
 void logInDemoPupil();
 /// The base scene, as it is after that book was chosen and the module menu has gone.
 void openBook(Session& session, int book);
+/// That book's base scene with one of its maps over it.
+void openMap(Session& session, int book, const std::string& map);
 
 bool isMap(const std::string& scene);
 /// The base scene and a map are loaded, and nothing else.

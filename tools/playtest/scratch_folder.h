@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace moxa {
@@ -9,15 +10,11 @@ namespace moxa {
 /// A new, empty folder that goes with this object.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    // In memory where possible: throw-away stores need not wait for a disk.
-    std::error_code absent;
-    const auto parent =
-        std::filesystem::is_directory("/dev/shm", absent) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string name = parent / "moxa-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
-    path_ = name;
-  }
+  /// In memory where possible: throw-away stores need not wait for a disk. A chroot or a container may have no
+  /// /dev/shm that we can write to.
+  ScratchFolder() : path_(makeIn({"/dev/shm", std::filesystem::temp_directory_path()})) {}
+  /// Under `parent`: for a store whose writes should cost what they cost there.
+  explicit ScratchFolder(const std::filesystem::path& parent) : path_(makeIn({parent})) {}
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
   ~ScratchFolder() {
@@ -28,6 +25,14 @@ class ScratchFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  static std::filesystem::path makeIn(std::initializer_list<std::filesystem::path> parents) {
+    for (const std::filesystem::path& parent : parents) {
+      std::string name = parent / "moxa-XXXXXX";
+      if (mkdtemp(name.data())) return name;
+    }
+    throw std::runtime_error("cannot make a folder in " + (parents.end() - 1)->string());
+  }
+
   std::filesystem::path path_;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/animation/tween.h"
 
-#include "engine/ui/graphics.h"
-
 namespace moxa {
 namespace {
 
@@ -98,12 +96,6 @@ Tween& rotateTo(const Ref<Object>& target, float degrees, float duration) {
 
 Tween& fadeTo(const Ref<Object>& target, float opacity, float duration) {
   return tweenField(target, &Object::opacity, opacity, duration);
-}
-
-Tween& tintTo(const Ref<Graphic>& target, Color color, float duration) {
-  return tweens().add({target->object(), duration, [=]() -> Tween::Apply {
-                         return [=, from = target->color](float t) { target->color = from.towards(color, t); };
-                       }});
 }
 
 }  // namespace moxa

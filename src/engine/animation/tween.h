@@ -8,8 +8,6 @@
 
 namespace moxa {
 
-class Graphic;
-
 /// Changes a value over time, from what it is when the tween's delay is over.
 /// It outlives the sequence that began it and ends with its target. Set it up in the statement that makes it:
 /// `scaleTo(card, 1.2f, 0.1f).ease(Ease::backOut).yoyo(2).then(...)`.
@@ -66,7 +64,6 @@ Tween& scaleTo(const Ref<Object>& target, float scale, float duration);
 Tween& rotateTo(const Ref<Object>& target, float degrees, float duration);
 /// Fades the object with its children.
 Tween& fadeTo(const Ref<Object>& target, float opacity, float duration);
-Tween& tintTo(const Ref<Graphic>& target, Color color, float duration);
 /// Leaves the values as they are; no completion runs.
 inline void stopTweens(const Ref<Object>& target) { tweens().stop(target); }
 

@@ -4,12 +4,6 @@
 namespace moxa {
 namespace {
 
-void openStage(Session& session, int book, const std::string& scene) {
-  openBook(session, book);
-  scenes().load(scene);
-  session.step();
-}
-
 /// From its own stage, with the bear at the markers as he is after a lesson.
 void launchLesson(Session& session, const std::string& scene) {
   const Lesson& lesson = *course().lesson(scene);
@@ -18,7 +12,7 @@ void launchLesson(Session& session, const std::string& scene) {
     const int marker = lessonsOfStage(stage).indexOf({lesson.kind, lesson.number});
     if (marker < 0) continue;
     keys::retornouDoDidatico().set("S");
-    openStage(session, lesson.book.id, kettlorStageScene(stage));
+    openMap(session, lesson.book.id, kettlorStageScene(stage));
     session.wait(0.1f);
     session.tap(marker == 0 ? "MarkerA" : "MarkerB");
     return session.waitForScene(scene, 2);
@@ -28,7 +22,7 @@ void launchLesson(Session& session, const std::string& scene) {
 
 const Route kStage{
     [](const std::string& scene) { return scene.starts_with("advKtlFase"); },
-    [](Session& session, const std::string& scene) { openStage(session, bookOf(Series::kettlor), scene); }};
+    [](Session& session, const std::string& scene) { openMap(session, bookOf(Series::kettlor), scene); }};
 const Route kLesson{[](const std::string& scene) { return isLessonOf(scene, Series::kettlor); }, launchLesson};
 
 }  // namespace

@@ -5,21 +5,16 @@
 namespace moxa {
 namespace {
 
-void openSea(Session& session, int book) {
-  openBook(session, book);
-  scenes().load(kPellowMapScene);
-  session.step();
-}
-
 void pressSpot(Session& session, const std::string& scene) {
   const Lesson& lesson = *course().lesson(scene);
-  openSea(session, lesson.book.id);
+  openMap(session, lesson.book.id, kPellowMapScene);
   find<cliqueAtv>(fmt::format("atv{}", lesson.number))->onPointerDown({});
   session.step();
 }
 
-const Route kSea{[](const std::string& scene) { return scene == kPellowMapScene; },
-                 [](Session& session, const std::string&) { openSea(session, bookOf(Series::pellow)); }};
+const Route kSea{
+    [](const std::string& scene) { return scene == kPellowMapScene; },
+    [](Session& session, const std::string&) { openMap(session, bookOf(Series::pellow), kPellowMapScene); }};
 const Route kGame{[](const std::string& scene) { return isLessonOf(scene, Series::pellow); }, pressSpot};
 const Route kFinale{[](const std::string& scene) { return scene == kPellowFinaleScene; },
                     [](Session& session, const std::string& scene) {

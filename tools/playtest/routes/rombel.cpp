@@ -5,15 +5,9 @@
 namespace moxa {
 namespace {
 
-void openMap(Session& session, int book) {
-  openBook(session, book);
-  scenes().load(kRombelMapScene);
-  session.step();
-}
-
 void launchLesson(Session& session, const std::string& scene) {
   const Lesson& lesson = *course().lesson(scene);
-  openMap(session, lesson.book.id);
+  openMap(session, lesson.book.id, kRombelMapScene);
   for (const auto& marker : findAll<Didatico>()) {
     if (marker->Game == lesson.number && marker->tipo == lesson.kind) marker->choose();
   }
@@ -37,8 +31,9 @@ void openScore(Session& session, const std::string& scene) {
   session.step();
 }
 
-const Route kMap{[](const std::string& scene) { return scene == kRombelMapScene; },
-                 [](Session& session, const std::string&) { openMap(session, bookOf(Series::rombel)); }};
+const Route kMap{
+    [](const std::string& scene) { return scene == kRombelMapScene; },
+    [](Session& session, const std::string&) { openMap(session, bookOf(Series::rombel), kRombelMapScene); }};
 const Route kLesson{[](const std::string& scene) { return isLessonOf(scene, Series::rombel); }, launchLesson};
 const Route kScore{[](const std::string& scene) { return scene.starts_with("GameScore") || scene.ends_with("_SCORE"); },
                    openScore};
