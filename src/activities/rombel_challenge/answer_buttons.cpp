@@ -1,11 +1,17 @@
 #include "activities/rombel_challenge/answer_buttons.h"
 
+#include <fmt/format.h>
+
 #include "activities/framework/scene_parts.h"
 #include "core/shuffle.h"
 
 namespace moxa {
 
-void AnswerButtonQuiz::onStart() { sortRodada = uteis::RandomizaArrayInt(kind.answers); }
+void AnswerButtonQuiz::onStart() {
+  sortRodada = numbers(kind.answers);
+  Randomizar::randomizaNumero(sortRodada);
+  logDebug("{}", fmt::join(sortRodada, ","));
+}
 
 Sequence AnswerButtonQuiz::say(Clip sound) {
   co_await LiberaAcao(sound);
