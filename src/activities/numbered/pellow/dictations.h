@@ -7,7 +7,10 @@ namespace moxa {
 /// Says a word and waits for its button. A miss says the word again.
 class PellowListenAndTap : public PellowGame {
  public:
-  PellowListenAndTap() { goal = 5; }
+  PellowListenAndTap() {
+    goal = 5;
+    endLine = "acaboo";
+  }
   List<Clip> sons;
   List<Ref<Object>> bts;
   Ref<Button> BtnRepete;
@@ -100,7 +103,10 @@ class Game1DIC_Principal final : public PellowRounds {
     int IDItem = 0;
   };
 
-  Game1DIC_Principal() { goal = 7; }
+  Game1DIC_Principal() {
+    goal = 7;
+    endLine = "Acaba Jogo";
+  }
   List<Rodadas_Game1Dic> PreencheLista;
   List<Ref<Object>> Colmeia1;  ///< By button number.
   List<Ref<Object>> ColmeiaVazia;
@@ -121,7 +127,10 @@ struct GameInfo6Dic {
 /// Three rounds: hears how many things there are, and taps the number.
 class Game6DIC_Principal final : public PellowRounds {
  public:
-  Game6DIC_Principal() { goal = 3; }
+  Game6DIC_Principal() {
+    goal = 3;
+    endLine = "Acabou o Jogo";
+  }
   List<GameInfo6Dic> PreencheLista;
 
   void clicouBT(bool right, const Ref<Object>& tapped);
