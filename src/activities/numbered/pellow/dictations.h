@@ -24,6 +24,7 @@ class PellowListenAndTap : public PellowGame {
   virtual Ref<Object> button(int id) const { return bts[id]; }
   virtual void markRight(int /*id*/) {}
   virtual void afterMiss() {}
+  virtual void noteTap(int /*id*/) const {}
 
   List<int> sortRodada;  ///< The items still to be answered; the first is being asked.
 
@@ -74,6 +75,7 @@ class Game4Dic_Principal final : public PellowListenAndTap {
   Ref<Object> button(int id) const override { return bts[id - 1]; }
   void markRight(int id) override { button(id)->hide(); }
   void afterMiss() override { std::rotate(sortRodada.begin(), sortRodada.begin() + 1, sortRodada.end()); }
+  void noteTap(int id) const override { logDebug("id {} som {} contR 0", id, sons[sortRodada.front()].path); }
 };
 
 /// Rounds that each begin with their prompt. A miss does not say it again.
@@ -156,7 +158,7 @@ class PellowPanels : public PellowGame {
   Event<> panelOpened;
 
   void tocarPergunta();
-  void setaIdImg(int id) { idImg = id; }
+  void setaIdImg(int id);
   void testarAcerto();
 
  protected:
@@ -167,6 +169,7 @@ class PellowPanels : public PellowGame {
   Ref<Object> chosenPicture() const { return find(fmt::format("pc{}", idImg)); }
 
   int idRodadas = 0;
+  bool logsEachStep = true;  ///< Writes the panel, the choice and the check to the debug log.
 
  private:
   Sequence trocaRodadas();
@@ -193,7 +196,10 @@ class Game3DIC_Principal final : public PellowPanels {
  public:
   static constexpr int kPerSet = 2;
 
-  Game3DIC_Principal() { goal = 2 * kPerSet; }
+  Game3DIC_Principal() {
+    goal = 2 * kPerSet;
+    logsEachStep = false;
+  }
   List<Ref<Object>> exercicios1;
   List<Ref<Object>> exercicios2;
   Ref<Object> rod1;
