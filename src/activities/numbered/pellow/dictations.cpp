@@ -22,7 +22,9 @@ void PellowListenAndTap::chamaRodada() {
 }
 
 void PellowListenAndTap::testaAcerto(int id) {
-  if (takesAnswers()) run(acertoOuErro(id));
+  if (!takesAnswers()) return;
+  noteTap(id);
+  run(acertoOuErro(id));
 }
 
 Sequence PellowListenAndTap::acertoOuErro(int id) {
@@ -106,15 +108,21 @@ void PellowPanels::openPanel() {
     panelOpened();
   });
   idRodadas = find<Game2DIC_SetaID>("rodadaID")->idDaRodada;
-  logDebug("ID RODADAS É{}", idRodadas);
+  if (logsEachStep) logDebug("ID RODADAS É{}", idRodadas);
 }
 
 void PellowPanels::tocarPergunta() {
   if (takesAnswers()) run(ask(question(), BtnRepete));
 }
 
+void PellowPanels::setaIdImg(int id) {
+  idImg = id;
+  if (logsEachStep) logDebug("idImg é: {}", id);
+}
+
 void PellowPanels::testarAcerto() {
   if (!takesAnswers()) return;
+  if (logsEachStep) logDebug("TESTOU ACERTO");
   logDebug("{}", idImg == idRodadas ? "ACERTOU" : "ERROU");
   if (idImg == idRodadas) return run(trocaRodadas());
   showWrong(chosenPicture());

@@ -7,7 +7,10 @@ namespace moxa {
 /// Says a word and waits for its button. A miss says the word again.
 class PellowListenAndTap : public PellowGame {
  public:
-  PellowListenAndTap() { goal = 5; }
+  PellowListenAndTap() {
+    goal = 5;
+    endLine = "acaboo";
+  }
   List<Clip> sons;
   List<Ref<Object>> bts;
   Ref<Button> BtnRepete;
@@ -21,6 +24,7 @@ class PellowListenAndTap : public PellowGame {
   virtual Ref<Object> button(int id) const { return bts[id]; }
   virtual void markRight(int /*id*/) {}
   virtual void afterMiss() {}
+  virtual void noteTap(int /*id*/) const {}
 
   List<int> sortRodada;  ///< The items still to be answered; the first is being asked.
 
@@ -71,6 +75,7 @@ class Game4Dic_Principal final : public PellowListenAndTap {
   Ref<Object> button(int id) const override { return bts[id - 1]; }
   void markRight(int id) override { button(id)->hide(); }
   void afterMiss() override { std::rotate(sortRodada.begin(), sortRodada.begin() + 1, sortRodada.end()); }
+  void noteTap(int id) const override { logDebug("id {} som {} contR 0", id, sons[sortRodada.front()].path); }
 };
 
 /// Rounds that each begin with their prompt. A miss does not say it again.
@@ -100,7 +105,10 @@ class Game1DIC_Principal final : public PellowRounds {
     int IDItem = 0;
   };
 
-  Game1DIC_Principal() { goal = 7; }
+  Game1DIC_Principal() {
+    goal = 7;
+    endLine = "Acaba Jogo";
+  }
   List<Rodadas_Game1Dic> PreencheLista;
   List<Ref<Object>> Colmeia1;  ///< By button number.
   List<Ref<Object>> ColmeiaVazia;
@@ -121,7 +129,10 @@ struct GameInfo6Dic {
 /// Three rounds: hears how many things there are, and taps the number.
 class Game6DIC_Principal final : public PellowRounds {
  public:
-  Game6DIC_Principal() { goal = 3; }
+  Game6DIC_Principal() {
+    goal = 3;
+    endLine = "Acabou o Jogo";
+  }
   List<GameInfo6Dic> PreencheLista;
 
   void clicouBT(bool right, const Ref<Object>& tapped);
@@ -147,7 +158,7 @@ class PellowPanels : public PellowGame {
   Event<> panelOpened;
 
   void tocarPergunta();
-  void setaIdImg(int id) { idImg = id; }
+  void setaIdImg(int id);
   void testarAcerto();
 
  protected:
@@ -158,6 +169,7 @@ class PellowPanels : public PellowGame {
   Ref<Object> chosenPicture() const { return find(fmt::format("pc{}", idImg)); }
 
   int idRodadas = 0;
+  bool logsEachStep = true;  ///< Writes the panel, the choice and the check to the debug log.
 
  private:
   Sequence trocaRodadas();
@@ -184,7 +196,10 @@ class Game3DIC_Principal final : public PellowPanels {
  public:
   static constexpr int kPerSet = 2;
 
-  Game3DIC_Principal() { goal = 2 * kPerSet; }
+  Game3DIC_Principal() {
+    goal = 2 * kPerSet;
+    logsEachStep = false;
+  }
   List<Ref<Object>> exercicios1;
   List<Ref<Object>> exercicios2;
   Ref<Object> rod1;

@@ -97,15 +97,30 @@ Sequence Game8CHA_Principal::LiberaAcao(bool isLast) {
 }
 
 void Game9CHA_Principal::onStart() {
+  shuffleRounds();
+  logDebug("aqui chegou fio");
+  ExRodada[0]->show();
+}
+
+void Game9CHA_Principal::shuffleRounds() {
   Randomizar::randomizaQualquerArray(ExRodada);
   for (const auto& group : Sorteia) Randomizar::randomizaGO(group);
-  ExRodada[0]->show();
+}
+
+void Game9CHA_Principal::AvancaRodada() {
+  ExRodada[rodadaAtual]->hide();
+  ExRodada[++rodadaAtual]->show();
 }
 
 void Game9CHA_Principal::afterFeedback(bool isLast) {
   if (isLast) return;
-  ExRodada[rodadaAtual]->hide();
-  ExRodada[++rodadaAtual]->show();
+  AvancaRodada();
+  logDebug("aqui chegou {}", rodadaAtual);
+}
+
+void Game10CHA_Principal::onStart() {
+  shuffleRounds();
+  ExRodada[0]->show();
 }
 
 Sequence Game10CHA_Principal::LiberaAcao(bool isLast) {
@@ -116,8 +131,7 @@ Sequence Game10CHA_Principal::LiberaAcao(bool isLast) {
 
 void Game10CHA_Principal::afterFeedback(bool isLast) {
   PortaFechada->hide();
-  if (isLast) ExRodada[rodadaAtual]->hide();
-  Game9CHA_Principal::afterFeedback(isLast);
+  isLast ? ExRodada[rodadaAtual]->hide() : AvancaRodada();
 }
 
 }  // namespace moxa

@@ -96,6 +96,8 @@ class Game9CHA_Principal : public Game8CHA_Principal {
 
  protected:
   void afterFeedback(bool isLast) override;
+  void shuffleRounds();
+  void AvancaRodada();
 
   int rodadaAtual = 0;
 };
@@ -105,6 +107,8 @@ class Game10CHA_Principal final : public Game9CHA_Principal {
  public:
   Game10CHA_Principal() { goal = 10; }
   Ref<Object> PortaFechada;
+
+  void onStart() override;
 
  private:
   Sequence LiberaAcao(bool isLast) override;

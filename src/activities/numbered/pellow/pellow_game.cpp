@@ -17,7 +17,7 @@ Sequence PellowGame::ask(Clip prompt, Ref<Button> listenButton, float extra) {
 }
 
 void PellowGame::finaliza() {
-  logDebug("ACABOU");
+  logDebug("{}", endLine);
   blocker->show();
   principalAdventureZX::completouAtvZX();
 }

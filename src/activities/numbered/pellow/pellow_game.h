@@ -8,7 +8,8 @@ namespace moxa {
 class PellowGame : public LessonGame {
  public:
   int goal = 0;
-  Event<> won;  ///< At the last right answer, before its feedback.
+  std::string_view endLine = "ACABOU";  ///< Written to the debug log as the game ends.
+  Event<> won;                          ///< At the last right answer, before its feedback.
 
   int rightAnswers() const { return rightAnswers_; }
   /// False also for a second finger that was down before the blocker came up.

@@ -31,7 +31,10 @@ class Game4CHA_Principal final : public PellowGame {
  public:
   static constexpr std::array<float, 5> posZ{0, 90, 90, -180, 90};
 
-  Game4CHA_Principal() { goal = posZ.size(); }
+  Game4CHA_Principal() {
+    goal = posZ.size();
+    endLine = "acaboo";
+  }
   List<Clip> sons;
   List<Ref<Object>> pecasCima;
   List<Ref<Object>> pecasBaixo;
@@ -45,7 +48,10 @@ class Game4CHA_Principal final : public PellowGame {
 /// Memory: sees eight cards for nine seconds, and then finds the four pairs.
 class Game5CHA_Principal final : public PellowGame {
  public:
-  Game5CHA_Principal() { goal = 4; }
+  Game5CHA_Principal() {
+    goal = 4;
+    endLine = "Acaba Jogo, falow";
+  }
   List<Ref<Object>> Cartas;
   List<Clip> SomItem;
   List<Picture> ImagemItem;
@@ -74,7 +80,10 @@ class Game7CHA_Principal final : public PellowGame {
     Clip som;
   };
 
-  Game7CHA_Principal() { goal = 5; }
+  Game7CHA_Principal() {
+    goal = 5;
+    endLine = "acaboo";
+  }
   List<Rodada> exercicio;
   List<Ref<Object>> bts;
   Ref<Image> imagemLatas;

@@ -93,7 +93,10 @@ void SameNameDrag::onEndDrag(const Pointer& /*pointer*/) {
 }
 
 void SameNameDrag::onTriggerExit(Ref<Object> other) {
-  if (!arrasta && other->tag() == "colidido") dropped(other, other->name() == object()->name());
+  if (arrasta || other->tag() != "colidido") return;
+  const bool isRight = other->name() == object()->name();
+  if (!isRight) logDebug("detecta erro");  // The game writes its verdict as it marks the drop.
+  dropped(other, isRight);
 }
 
 void Game3Dic::showPanel() {
@@ -102,6 +105,7 @@ void Game3Dic::showPanel() {
 }
 
 Sequence Game3Dic::judge(Ref<Object> target, bool isRight) {
+  if (isRight && rodadas + 1 == exercicios.count()) logDebug("aaaaaaaaaaaaa");
   return judgeRound(target, isRight, exercicios.count(), 2, [this] { showPanel(); });
 }
 

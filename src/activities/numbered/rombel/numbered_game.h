@@ -21,6 +21,8 @@ class NumberedGame : public RombelGame {
   Sequence judgeRound(Ref<Object> answer, bool isRight, int rounds, float endDelay, std::function<void()> next);
 
   static constexpr float kFeedbackSeconds = 2;
+  /// The debug line of the shadow games and of the two-picture dictation as they end.
+  static constexpr std::string_view kAcabou = "ACABOUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU";
 
   int rodadas = 0;  ///< Rounds won, or pieces placed.
 

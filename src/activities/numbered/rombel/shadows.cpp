@@ -24,6 +24,7 @@ void ShadowDictation::IniciaRodada() {
 
 void ShadowDictation::Checa(const Ref<Object>& btn, const Ref<Object>& sombra) {
   if (hasEnded()) return;
+  logDebug("{} id ||  index {}", idOf(btn), Numeros[rodadas]);
   const bool isRight = idOf(btn) == Numeros[rodadas] && isItsShadow(btn, sombra);
   play(mark(sombra, isRight));
   if (isRight) {
@@ -31,7 +32,9 @@ void ShadowDictation::Checa(const Ref<Object>& btn, const Ref<Object>& sombra) {
     fill(btn, sombra);
     ++rodadas;
   }
-  rodadas == kWords ? endAfter(3) : after(2, [this] { IniciaRodada(); });
+  if (rodadas < kWords) return after(2, [this] { IniciaRodada(); });
+  logDebug("{}", kAcabou);
+  endAfter(3);
 }
 
 void Game9Cha::onStart() {
@@ -57,6 +60,7 @@ void Game8Cha::onStart() {
 
 void Game8Cha::Checa(const Ref<Object>& btn, const Ref<Object>& sombra, const Clip& audioCerto) {
   const Ref<LastTouchedDrag> drag = btn->get<LastTouchedDrag>();
+  logDebug("é pra volta");
   if (!isItsShadow(btn, sombra)) {
     drag->goBack();
     play(mark(btn, false));
@@ -66,7 +70,9 @@ void Game8Cha::Checa(const Ref<Object>& btn, const Ref<Object>& sombra, const Cl
   drag->podeArrastar = false;
   btn->setWorldPosition(sombra->worldPosition());
   run(TocaSom(audioCerto));
-  if (++rodadas == Botoes.count()) endAfter(5);
+  if (++rodadas < Botoes.count()) return;
+  logDebug("{}", kAcabou);
+  endAfter(5);
 }
 
 Sequence Game8Cha::TocaSom(Clip audioCerto) {

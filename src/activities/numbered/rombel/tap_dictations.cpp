@@ -60,6 +60,8 @@ void Game4Dic::setGravity(float scale) {
 
 Sequence Game4Dic::judge(int id) {
   const Ref<Object> thing = exercicios[id];
+  const int n = numSort[rodadas];
+  logDebug("bt {} - {} mai {} men {}", id, n, n + kWords, n - kWords);
   const bool isRight = id % kWords == numSort[rodadas] % kWords;
   if (isRight) {
     thing->get<Button>()->setEnabled(false);
@@ -78,7 +80,9 @@ void Game5Dic::onStart() {
 }
 
 void Game5Dic::IniciaRodada() {
+  logDebug("{}", sortObject[rodadas]);
   if (NumeroPar(sortObject[rodadas])) std::swap(A->position, B->position);
+  logDebug("Rodada {}", sortRodada[rodadas]);
   pictureOn(A)->picture = apoio[sortRodada[rodadas]].right;
   pictureOn(B)->picture = apoio[sortRodada[rodadas]].other;
   popIn(A);
@@ -87,6 +91,8 @@ void Game5Dic::IniciaRodada() {
 }
 
 Sequence Game5Dic::qualSom(bool isRight) {
+  logDebug("{}", isRight ? "Acertouu" : "errouu");
+  if (isRight && rodadas + 1 == apoio.count()) logDebug("{}", kAcabou);
   return judgeRound(isRight ? A : B, isRight, apoio.count(), 0, [this] { IniciaRodada(); });
 }
 
@@ -100,7 +106,8 @@ Sequence Game8Dic::judge(bool isRight, Ref<Object> button) {
   co_await holdFor(feedback, isRight ? feedback.length : kFeedbackSeconds);
   if (!isRight) co_return;
   addRightMark(button, 56);
-  if (++rodadas == Parte1.count()) {
+  logDebug("acertos é: {}", ++rodadas);
+  if (rodadas == Parte1.count()) {
     Randomizar::randomizaGO(Parte2);
     segundaPt->show();
     ex1->hide();

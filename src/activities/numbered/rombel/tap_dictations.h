@@ -57,7 +57,10 @@ class Game4Dic final : public NumberedGame {
 
 /// Sends a falling object back to the top when it reaches the floor.
 struct Game4Anima final : Component, ContactListener {
-  void onTriggerEnter(Ref<Object> /*other*/) override { object()->position.y = 295; }
+  void onTriggerEnter(Ref<Object> /*other*/) override {
+    logDebug("colidiu");
+    object()->position.y = 295;
+  }
 };
 
 /// A word, its picture and another picture.
