@@ -1,4 +1,5 @@
 // Feeds spoiled input to the readers of answers, lists and saved texts. Meant for the sanitizer build.
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -39,7 +40,8 @@ const std::string kVideoList =
     "1;Lesson 1 - Fruit baskets;{lesson1_Listen and say,lesson1_Guess!|2;Lesson 2 - My pets;{lesson2_Listen and "
     "say,lesson2_Guess!|3;Lesson 3 - On the farm;{lesson3_Listen and say,lesson3_Guess!\r\n";
 constexpr const char* kPassword = "s&cret 1";
-constexpr int kLongestDownloadFrames = 3600;
+/// A download that asks for nothing in this long has stopped. A long listing takes long, but keeps asking.
+constexpr int kIdlestDownloadFrames = 600;
 
 const List<std::string> kRequests{
     "login&usuario=aluno1&senha=moxa1234",
@@ -138,14 +140,19 @@ class Trials {
     app_.switchDevice();
     keys::livroEscolhido.set(kRombel1);
     app_.school().intercept([this](const std::string& request) -> std::optional<school::Reply> {
+      ++requests_;
       // Any track that a listing names is there.
       if (contains(request, "/sounds/") && !contains(request, "?")) return school::Reply{200, track_};
       return spoiledReply(request);
     });
     openScene(app_, "player");
     // Not `waitUntil`, which stops at the first error.
-    for (int frames = 0; !find("Botao") && !find("PainelPastas"); ++frames) {
-      if (frames > kLongestDownloadFrames) throw Failure{"the download never ends"};
+    for (int idle = 0, asked = 0; !find("Botao") && !find("PainelPastas"); ++idle) {
+      if (const int now = requests_; now != asked) {
+        asked = now;
+        idle = 0;
+      }
+      if (idle > kIdlestDownloadFrames) throw Failure{"the download stops before its end"};
       app_.step();
     }
     look(0.5f);
@@ -323,6 +330,7 @@ class Trials {
   }
 
   std::recursive_mutex mutex_;  // The school answers on threads of its own.
+  std::atomic<int> requests_ = 0;
   Mutator mutator_;
   std::string notes_;
   Session app_;
