@@ -156,6 +156,8 @@ class Trials {
       app_.step();
     }
     look(0.5f);
+    // There is room here, so a name that was taken has to make a file.
+    if (contains(Session::textOf("TxtErro"), "espaço")) throw Failure{"a track cannot be stored under its name"};
     const AudioLibrary library{kRombel1};
     for (const std::string& folder : library.folders()) {
       if (!AudioLibrary::accepts(folder)) throw Failure{"a folder is stored as " + folder};
