@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/results.h"
 #include "core/shared_state.h"
 #include "support/game_test.h"
@@ -60,6 +64,63 @@ TEST_F(BadServer, ThatHangsStopsNoLessonAndLosesNoResult) {
     app.restart();
   }
   expectTheResultToArriveOnce();
+}
+
+TEST_F(BadServer, ThatTakesRequestsAndNeverAnswersHoldsNoScreenAndLosesNoResult) {
+  app.stallLimit = std::chrono::seconds{1};
+  {
+    const HeldSchool held{app, school::Reply{503, ""}};
+    // Each step waits for the requests in flight, which the stall limit then ends.
+    app.waitsForNetwork = true;
+    app.boot();
+    app.wait(6);
+    app.tap("TxtEmail");
+    app.type("aluno1");
+    app.key(Key::tab);
+    app.type("moxa1234");
+    app.tap("BtnEntrar");
+    app.wait(0.2f);
+    // Else every later step would wait for it.
+    ASSERT_EQ(Session::textOf("Alerta"), "Sem conexão com a internet.");
+
+    open(kShelfScene);
+    app.wait(2.5f);
+    for (const char* button : {"BtnMenu", "BtnRank"}) {
+      app.tap(button);
+      app.wait(1);
+    }
+    EXPECT_FALSE(find("TelaLoading") || find("loadInternet"));
+
+    open("Sincronia");
+    app.waitForScene("Adventure", 10);
+    open("DICTATION_47_3");
+    Child{app}.solve();
+    app.wait(1);
+    EXPECT_FALSE(https().isBusy());
+    app.restart();
+  }
+  expectTheResultToArriveOnce();
+}
+
+Sequence keep(Task<Response> call, std::optional<Response>* response) { *response = co_await call; }
+
+TEST_F(BadServer, ThatOnlyListensFailsARequestThatCannotBeginItsHandshake) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+  https().stallLimit = std::chrono::seconds{1};
+  std::optional<Response> response;
+  stage([](Scene& scene) { scene.add("Caller")->add<Script>(); });
+  find<Script>("Caller")->run(keep(fetch(fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port))), &response));
+  // Each step waits for the request, but only for so long.
+  for (int steps = 0; steps < 3 && !response; ++steps) app.step();
+  close(listener);
+  ASSERT_TRUE(response);
+  EXPECT_TRUE(response->failed());
 }
 
 }  // namespace

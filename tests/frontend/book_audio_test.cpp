@@ -67,17 +67,24 @@ TEST_F(BookAudio, ResumesACutDownloadAndThenPlaysOffline) {
   EXPECT_THAT(scenes().names(), ElementsAre("menuLogado", "Modulos"));
 }
 
-TEST_F(BookAudio, RefusesNamesThatLeadOutOfTheBooksFolder) {
-  app.school().intercept([](const std::string& target) -> std::optional<school::Reply> {
+TEST_F(BookAudio, RefusesNamesThatLeadOutOfTheBooksFolderOrThatNoFileCanHaveAndStoresTheRest) {
+  const std::string tooLong = std::string(252, 'x') + ".ogg";
+  app.school().intercept([&](const std::string& target) -> std::optional<school::Reply> {
     if (!contains(target, "dir=")) return school::Reply{.body = "sound"};
-    const char* names = contains(target, "dir=S") ? "..*A" : "../../b.ogg*/tmp/b.ogg*..\\b.ogg*a.ogg";
+    // A folder may have the name of the file that a track is written to before it is whole.
+    const std::string names =
+        contains(target, "dir=S") ? "..*A*.partial" : "../../b.ogg*/tmp/b.ogg*..\\b.ogg*a.ogg*" + tooLong;
     return school::Reply{.body = fmt::format("<span id=\"Label1\">{}</span>", names)};
   });
   open("player");
   app.wait(1);
-  EXPECT_THAT(app.takeErrors(), SizeIs(4));
-  EXPECT_EQ(tracksFetched(), 1);
+  EXPECT_THAT(app.takeErrors(), SizeIs(9));
+  EXPECT_EQ(tracksFetched(), 2);
   EXPECT_EQ(find<player>("ControlePlayer")->barra->scale.x, 1);
+  EXPECT_EQ(Session::textOf("Botao"), "OK");
+  const AudioLibrary library{kRombel1};
+  EXPECT_THAT(library.folders(), ElementsAre(".partial", "A"));
+  for (const auto& folder : library.folders()) EXPECT_THAT(library.tracks(folder), ElementsAre("a.ogg"));
 }
 
 TEST_F(BookAudio, OpenedOverAMapSilencesItAndLeadsBackToIt) {

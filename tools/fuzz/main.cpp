@@ -1,4 +1,5 @@
 // Feeds spoiled input to the readers of answers, lists and saved texts. Meant for the sanitizer build.
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -6,8 +7,10 @@
 #include "core/results.h"
 #include "core/shared_state.h"
 #include "engine/render/renderer.h"
+#include "frontend/book_audio/audio_library.h"
 #include "frontend/webservice/platform.h"
 #include "fuzz/mutator.h"
+#include "playtest/child.h"
 #include "playtest/routes.h"
 
 namespace moxa {
@@ -24,7 +27,21 @@ const std::map<std::string, std::string> kPayloads{
     {"=select_lista", "*Turma Abelha|101*Turma Coruja|102"},
     {"=ranking_", "1234|Alex Pereira|Escola|85|1|1*1235|Bia|Escola|70|2|2*"},
     {"_Comp", "0,10,0,100,7,0,"},
-    {"REC_DIC_", "true|false|false|true|false"}};
+    {"REC_DIC_", "true|false|false|true|false"},
+    {"=veja_codigo", "flora@example.com*N"},
+    {"=existe", "0"},
+    {"avatar%20where%20nome", "0"},
+    {"=cadastra&", "1"},
+    {"=cadastra_avatar", "1"},
+    {"dir=S", "Unit 1*Unit 2"},
+    {"dir=N", "01 Find it.ogg*02 My pets.ogg"}};
+
+const std::string kVideoList =
+    "1;Lesson 1 - Fruit baskets;{lesson1_Listen and say,lesson1_Guess!|2;Lesson 2 - My pets;{lesson2_Listen and "
+    "say,lesson2_Guess!|3;Lesson 3 - On the farm;{lesson3_Listen and say,lesson3_Guess!\r\n";
+constexpr const char* kPassword = "s&cret 1";
+/// A download that asks for nothing in this long has stopped. A long listing takes long, but keeps asking.
+constexpr int kIdlestDownloadFrames = 600;
 
 const List<std::string> kRequests{
     "login&usuario=aluno1&senha=moxa1234",
@@ -40,6 +57,11 @@ const List<std::string> kRequests{
     "L",
     "ranking_nacional_livro&categoria=1&idLivro='47'&categoria2=1&idAluno=1234",
     "pega_pasta&pasta=D:/inetpub/wwwroot/vuvidizod/sounds/modulo47/a&dir=N"};
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream bytes{file, std::ios::binary};
+  return {std::istreambuf_iterator<char>{bytes}, {}};
+}
 
 Sequence keep(Task<Response> call, std::optional<Response>* response) { *response = co_await call; }
 
@@ -81,6 +103,102 @@ class Trials {
     look(1);
     openScene(app_, "DICTATION_47_SCORE");
     look(1);
+  }
+
+  /// The registration form from the parents' gate to its outcome, with half of the platform's answers spoiled.
+  void registration() {
+    app_.switchDevice();
+    app_.school().intercept([this](const std::string& request) { return spoiledReply(request); });
+    keys::idiomaSel.set(1);
+    app_.boot();
+    app_.wait(6);
+    for (const char* button : {"BtnCriarConta", "BtnAvancar1"}) tapIfThere(button);
+    look(1);
+    // The gate spells its digits out, as a parent reads them.
+    const List<std::string> words{"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    const std::string spelled = replaceAll(replaceAll(Session::textOf("textoNumeros"), " e ", ","), ":", "");
+    for (const std::string& word : split(spelled, ',')) tapIfThere(fmt::format("Numero{}", words.indexOf(word)));
+    look(0.5f);
+    for (const auto& [field, text] : {std::pair{"codigoCadastro", "700001"},
+                                      {"dataNasciCadastro", "07052019"},
+                                      {"nomeCadastro", "flora"},
+                                      {"senhaCadastro", kPassword},
+                                      {"senhaConfirmCadastro", kPassword},
+                                      {"eMailCadastro", "home@example.org"}}) {
+      fill(field, text);
+    }
+    for (const char* button : {"BtnAvancar2", "BtnMenina", "Avatar3"}) tapIfThere(button);
+    fill("nomeAvatarCadastro", "Pipoca");
+    for (const char* button : {"BtnAvancar3", "BtnNivel2", "btSalvarCadastro", "BtnFechar"}) tapIfThere(button);
+    for (const auto& [key, value] : prefs().all()) {
+      if (contains(prefs().get<std::string>(key), kPassword)) throw Failure{"the password is saved in " + key};
+    }
+  }
+
+  /// Downloads a book's audio from spoiled folder listings, then opens a folder and plays its first track.
+  void bookAudio() {
+    app_.switchDevice();
+    keys::livroEscolhido.set(kRombel1);
+    app_.school().intercept([this](const std::string& request) -> std::optional<school::Reply> {
+      ++requests_;
+      // Any track that a listing names is there.
+      if (contains(request, "/sounds/") && !contains(request, "?")) return school::Reply{200, track_};
+      return spoiledReply(request);
+    });
+    openScene(app_, "player");
+    // Not `waitUntil`, which stops at the first error.
+    for (int idle = 0, asked = 0; !find("Botao") && !find("PainelPastas"); ++idle) {
+      if (const int now = requests_; now != asked) {
+        asked = now;
+        idle = 0;
+      }
+      if (idle > kIdlestDownloadFrames) throw Failure{"the download stops before its end"};
+      app_.step();
+    }
+    look(0.5f);
+    // There is room here, so a name that was taken has to make a file.
+    if (contains(Session::textOf("TxtErro"), "espaço")) throw Failure{"a track cannot be stored under its name"};
+    const AudioLibrary library{kRombel1};
+    for (const std::string& folder : library.folders()) {
+      if (!AudioLibrary::accepts(folder)) throw Failure{"a folder is stored as " + folder};
+    }
+    if (keys::baixado(kRombel1).get() == 1 && library.folders().empty()) {
+      throw Failure{"an empty book counts as stored"};
+    }
+    if (Session::textOf("Botao") == "OK") {
+      tapIfThere("Botao");
+      for (int row = 0; row < 2; ++row) {
+        look(0.2f);
+        const auto rows = Child::reachable("ItemLista");
+        if (!rows.empty()) app_.tap(rows[0]);
+      }
+      look(1);
+      for (int back = 0; back < 3; ++back) tapIfThere("BT_Voltar");
+    }
+    // The player reports each name that it refuses.
+    for (const std::string& error : app_.takeErrors()) {
+      if (!error.starts_with("the audio name")) throw Failure{error};
+    }
+  }
+
+  /// Opens the video lessons from a spoiled list, and a lesson's thumbnails.
+  void videos() {
+    keys::livroEscolhido.set(kPellowYellow);
+    const std::string list = spoil(kVideoList);
+    app_.school().intercept([list](const std::string& request) -> std::optional<school::Reply> {
+      if (contains(request, "lista.txt")) return school::Reply{200, list};
+      return std::nullopt;
+    });
+    openScene(app_, "VideoPlayer");
+    look(1);
+    const bool hasLessons = static_cast<bool>(find("Lesson1"));
+    if (hasLessons == static_cast<bool>(find("TelaErro"))) throw Failure{"the error screen does not tell the list"};
+    for (const char* row : {"Lesson1", "Lesson2", "Lesson1"}) {
+      tapIfThere(row);
+      look(0.5f);
+    }
+    tapIfThere("BT_Voltar");
+    look(0.5f);
   }
 
   /// Visits a lesson, spoils some of the keys that it has left, opens its map and uploads.
@@ -146,6 +264,19 @@ class Trials {
     if (response->error.starts_with("5")) throw Failure{response->error};
   }
 
+  void tapIfThere(const std::string& name) {
+    if (!Session::isReachable(find(name))) return;
+    app_.tap(name);
+    look(1);
+  }
+
+  void fill(const std::string& field, const std::string& text) {
+    if (!Session::isReachable(find(field))) return;
+    app_.tap(field);
+    while (!find<InputField>(field)->text().empty()) app_.key(Key::backspace);
+    app_.type(text);
+  }
+
   bool survives(void (Trials::*trial)()) {
     try {
       (this->*trial)();
@@ -201,10 +332,12 @@ class Trials {
   }
 
   std::recursive_mutex mutex_;  // The school answers on threads of its own.
+  std::atomic<int> requests_ = 0;
   Mutator mutator_;
   std::string notes_;
   Session app_;
   Renderer renderer_{320, 180, resources().folder()};
+  std::string track_ = bytesOf(resources().folder() / "school/sounds/modulo47/Unit 1/01 Find it.ogg");
 };
 
 }  // namespace
@@ -212,13 +345,12 @@ class Trials {
 
 int main(int argc, char** argv) {
   using namespace moxa;
-  const std::map<std::string, void (Trials::*)()> known{{"texts", &Trials::texts},
-                                                        {"answers", &Trials::answers},
-                                                        {"keys", &Trials::savedKeys},
-                                                        {"file", &Trials::file},
-                                                        {"requests", &Trials::requests}};
+  const std::map<std::string, void (Trials::*)()> known{
+      {"texts", &Trials::texts},     {"answers", &Trials::answers},   {"keys", &Trials::savedKeys},
+      {"file", &Trials::file},       {"requests", &Trials::requests}, {"registration", &Trials::registration},
+      {"audio", &Trials::bookAudio}, {"videos", &Trials::videos}};
   if (argc != 4 || !known.contains(argv[1]) || !parseInt(argv[2]) || !parseInt(argv[3])) {
-    std::cerr << "usage: fuzz texts|answers|keys|file|requests SECONDS SEED\n";
+    std::cerr << "usage: fuzz texts|answers|keys|file|requests|registration|audio|videos SECONDS SEED\n";
     return 1;
   }
   Trials trials{static_cast<uint64_t>(*parseInt(argv[3]))};

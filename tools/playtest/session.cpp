@@ -55,6 +55,7 @@ void Session::restart() {
                    .dataFolder = options_.data / fmt::format("device{}", device_),
                    .seed = options_.seed + 1000 * static_cast<uint64_t>(starts_++)});
   mixer().clipStarted += [this](const Clip& clip) { heard.push_back(clip); };
+  if (stallLimit) https().stallLimit = *stallLimit;
 }
 
 void Session::boot() {

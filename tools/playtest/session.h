@@ -42,6 +42,8 @@ class Session {
 
   /// The clock stands still while a request is in flight or a film is being decoded, unless this is cleared.
   bool waitsForNetwork = true;
+  /// Given to the HTTPS layer at each start, for a test in which requests have to give up on a silent server.
+  std::optional<std::chrono::seconds> stallLimit;
   void step();
   Event<> afterFrame;
   void wait(float seconds);

@@ -35,6 +35,11 @@ class Https::Transfer {
     curl_easy_setopt(easy_, CURLOPT_CAINFO, hasExtra ? client.extraCertificate_.c_str() : nullptr);
     curl_easy_setopt(easy_, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // A server that takes the connection and never answers would otherwise hold the request for ever.
+    const long stall = static_cast<long>(client.stallLimit.count());
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, stall);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, stall);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, append);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);

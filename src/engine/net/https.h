@@ -17,7 +17,8 @@ struct Response {
   bool failed() const { return !error.empty(); }
 };
 
-/// GETs an HTTPS address, with no timeout and no retry. The request is dropped with the sequence that awaits it.
+/// GETs an HTTPS address, with no retry. The request is dropped with the sequence that awaits it, and fails once it has
+/// gone `Https::stallLimit` without receiving a byte, however long it takes in all.
 Task<Response> fetch(std::string url);
 
 /// Percent-encodes every byte but letters, digits, "-._~" and those in `keep`.
@@ -33,6 +34,8 @@ class Https {
   ~Https();
 
   const std::filesystem::path& extraCertificate() const { return extraCertificate_; }
+  /// For the requests made from now on. A slow line still sends a byte in far less.
+  std::chrono::seconds stallLimit{30};
   bool isBusy() const { return inFlight_ > 0; }
   void poll();
   /// For a simulated clock: blocks until nothing is in flight, or the limit has passed.

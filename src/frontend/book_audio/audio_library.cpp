@@ -23,7 +23,10 @@ AudioLibrary::AudioLibrary(int book) : root_(device().dataFolder / fmt::format("
 
 bool AudioLibrary::accepts(const std::string& name) {
   constexpr std::string_view kSeparators{"/\\\0", 3};
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(kSeparators) == std::string::npos;
+  // No file system takes a longer name, and the track would be asked for again at every opening.
+  constexpr size_t kLongestName = 255;
+  return !name.empty() && name.size() <= kLongestName && name != "." && name != ".." &&
+         name.find_first_of(kSeparators) == std::string::npos;
 }
 
 List<std::string> AudioLibrary::folders() const { return namesIn(root_, fs::file_type::directory); }
@@ -40,7 +43,8 @@ bool AudioLibrary::has(const std::string& folder, const std::string& track) cons
 bool AudioLibrary::store(const std::string& folder, const std::string& track, const std::string& bytes) const {
   std::error_code error;
   fs::create_directories(root_ / folder, error);
-  const fs::path partial = root_ / ".partial";  // Beside the folders, where no file is listed.
+  // Beside the book's folder, where no listed name can take its place.
+  const fs::path partial = fs::path{root_}.concat(".partial");
   std::ofstream file{partial, std::ios::binary};
   file << bytes;
   file.close();

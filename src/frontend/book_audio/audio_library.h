@@ -9,7 +9,7 @@ class AudioLibrary {
  public:
   explicit AudioLibrary(int book);
 
-  /// False for a name that would lead out of its folder.
+  /// False for a name that would lead out of its folder, or that is too long for any file system to hold.
   static bool accepts(const std::string& name);
 
   /// Both in name order.
