@@ -1,7 +1,5 @@
 #include "engine/host/runtime.h"
 
-#include <malloc.h>
-
 namespace moxa {
 namespace {
 
@@ -9,16 +7,6 @@ constexpr std::time_t kSimulatedStart = 1'772'445'600;  // 2 March 2026, 10:00 U
 constexpr double kSaveRetrySeconds = 1;
 
 Runtime::Systems* running = nullptr;
-
-/// Pictures, textures and a film's frames are blocks of megabytes that come and go, a film's many times a second and
-/// on two threads. Left to itself, the allocator soon keeps such blocks in its heaps and holds on to tens of
-/// megabytes that are seldom used again. Blocks above this size go back to the system as soon as they are freed.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-  constexpr int kLargeBlock = 128 << 10;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
 
 }  // namespace
 
@@ -62,7 +50,6 @@ Sequences& sequences() { return running->sequences; }
 
 Runtime::Runtime(RuntimeOptions options) {
   if (running) throw std::logic_error("the app is already running");
-  keepLargeBlocksApart();
   systems_ = std::make_unique<Systems>(options);
   running = systems_.get();
   device().isAndroid = options.handheld;

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "engine/base/log.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/view.h"
@@ -156,6 +158,8 @@ void Scenes::freeDestroyed() {
   for (const auto& object : std::exchange(littered_, {})) {
     if (object) object->sweep();
   }
+  // What a scene took is free now, but the heaps would keep it from the rest of the system.
+  if (!unloaded_.empty()) malloc_trim(0);
   unloaded_.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/video/video_player.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/net/https.h"
@@ -23,6 +25,8 @@ void VideoPlayer::onEnable() {
 
 void VideoPlayer::prepare() {
   stop();
+  // A film needs room for its libraries and frames: first give back what the heaps hold free.
+  malloc_trim(0);
   auto& decoders = shared<Decoders>().all;
   std::erase_if(decoders, [](const auto& decoder) { return decoder->hasStopped(); });
   decoder_ = decoders.emplace_back(std::make_shared<Decoder>(VideoSource{url, https().extraCertificate()}));
