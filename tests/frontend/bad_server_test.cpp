@@ -12,6 +12,16 @@ namespace {
 constexpr LessonKind kDictation = LessonKind::DICTATION;
 
 struct BadServer : GameTest {
+  void expectTheMenusToStayOpenToTaps() {
+    open(kShelfScene);
+    app.wait(2.5f);
+    for (const char* button : {"BtnMenu", "BtnRank"}) {
+      app.tap(button);
+      app.wait(1);
+    }
+    EXPECT_FALSE(find("TelaLoading") || find("loadInternet"));
+  }
+
   void expectTheResultToArriveOnce() {
     EXPECT_THAT(ResultQueue{kDictation}.records(), SizeIs(1));
     app.school().intercept({});
@@ -32,13 +42,7 @@ struct BadAnswers : BadServer, testing::WithParamInterface<school::Reply> {};
 
 TEST_P(BadAnswers, StopNeitherTheMenusNorTheSyncNorALessonAndLoseNoResult) {
   app.school().intercept([reply = GetParam()](const std::string&) { return reply; });
-  open(kShelfScene);
-  app.wait(2.5f);
-  for (const char* button : {"BtnMenu", "BtnRank"}) {
-    app.tap(button);
-    app.wait(1);
-  }
-  EXPECT_FALSE(find("TelaLoading") || find("loadInternet"));
+  expectTheMenusToStayOpenToTaps();
 
   open("DICTATION_47_3");
   Child{app}.solve();
@@ -83,13 +87,7 @@ TEST_F(BadServer, ThatTakesRequestsAndNeverAnswersHoldsNoScreenAndLosesNoResult)
     // Else every later step would wait for it.
     ASSERT_EQ(Session::textOf("Alerta"), "Sem conexão com a internet.");
 
-    open(kShelfScene);
-    app.wait(2.5f);
-    for (const char* button : {"BtnMenu", "BtnRank"}) {
-      app.tap(button);
-      app.wait(1);
-    }
-    EXPECT_FALSE(find("TelaLoading") || find("loadInternet"));
+    expectTheMenusToStayOpenToTaps();
 
     open("Sincronia");
     app.waitForScene("Adventure", 10);
