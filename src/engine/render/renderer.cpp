@@ -88,6 +88,13 @@ class Renderer::Target {
     return shown && shown->picture.source().pixels;
   }
 
+  /// A film's next frame takes over the texture of the one before, which is not shown again.
+  std::vector<Prepared>::iterator formerFilmFrame(glm::ivec2 size, bool opaque) {
+    return std::ranges::find_if(cache_, [&](const Prepared& old) {
+      return old.lastFrame != frame_ && isFilmFrame(old.shape) && old.size == size && old.opaque == opaque;
+    });
+  }
+
   template <class Paint>
   const Prepared& prepare(const Shape& shape, glm::ivec2 room, float zoom, Paint paint) {
     auto found = std::ranges::find_if(
@@ -95,13 +102,7 @@ class Renderer::Target {
     if (found == cache_.end()) {
       const Bitmap& bitmap = paint();
       const glm::ivec2 size{bitmap.width, bitmap.height};
-      // A film's next frame takes over the texture of the one before, which is not shown again.
-      found = isFilmFrame(shape) ? std::ranges::find_if(cache_,
-                                                        [&](const Prepared& old) {
-                                                          return old.lastFrame != frame_ && isFilmFrame(old.shape) &&
-                                                                 old.size == size && old.opaque == bitmap.opaque;
-                                                        })
-                                 : cache_.end();
+      if (isFilmFrame(shape)) found = formerFilmFrame(size, bitmap.opaque);
       if (found != cache_.end()) {
         found->shape = shape;
       } else {
