@@ -97,7 +97,7 @@ void DictationRounds::verificaFimJogo(bool acertou) {
 void DictationRounds::finalizaJogo() {
   const int pontos = numRodada * 10 / totalRodadas;
   logDebug("PONTOS É: {}", pontos);
-  finishLessonVisit();
+  finishLessonVisit(score());
   finish(pontos);
 }
 

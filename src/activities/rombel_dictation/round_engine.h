@@ -59,6 +59,8 @@ class DictationRounds : public LessonGame {
   void finalizaJogo();
   void setInteractable(bool interactable);
   Clip roundClip(int position, const char* suffix = "") const;
+  /// Of full marks: the rounds won of all the rounds.
+  int score() const { return numRodada * kFullMarks / totalRodadas; }
 
   Manner manner_;
   Ref<Object> telaJogo;
