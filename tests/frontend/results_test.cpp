@@ -185,11 +185,21 @@ struct LimitedLesson : Results, testing::WithParamInterface<End> {
     app.waitForScene("DICTATION_47_SCORE", 10);
     app.wait(6);
   }
+
+  List<std::string> heard() {
+    List<std::string> found;
+    for (const Clip& clip : std::exchange(app.heard, {})) found.push_back(clip.words.empty() ? clip.path : clip.words);
+    return found;
+  }
 };
 
-TEST_P(LimitedLesson, IsRecordedTickedAndPaidOnlyAsFarAsItWasWon) {
+TEST_P(LimitedLesson, IsRecordedTickedAndCelebratedOnlyAsFarAsItWasWon) {
   const End& end = GetParam();
   play(end.answers);
+  const auto sounds = heard();
+  EXPECT_EQ(sounds.contains("Efeitos/fanfare"), end.done);
+  EXPECT_EQ(sounds.contains("Great job!"), end.done);
+  EXPECT_EQ(sounds.contains("Good try! Let's play again."), !end.done);
   EXPECT_EQ(keys::purse(siglaOf(*findBook(kRombel1)), true).get(), end.done ? 1 : 0);
   EXPECT_EQ(Session::textOf("txtNotas"), end.done ? "1" : "0");
 

@@ -25,6 +25,7 @@ void gravaDidaticos::onDestroy() {
   } else if (tipoGame == LessonKind::CHALLENGE || !scriptBase || scriptBase()) {
     Pontos = isRombel ? score : keys::totalJogo.get();
   }
+  shared<LastVisit>().lost = isLost();
   gravaDadosRel();
   logDebug("PONTOS PASSADO  É: {}", Pontos);
 }

@@ -58,6 +58,7 @@ Ref<Rules> addDictation(Scene& scene, const Lesson& lesson, const std::string& n
   game->comeco = frame.addStartWindow("Listen, and tap the picture.", "btnInicio").window;
   game->aniAcertoOBJ = addRightAnswerAnimation(frame);
   game->animacaoBau = addTreasure(frame.windows(), "animacaoBau");
+  game->animacaoPerdeu = addTryAgain(frame.windows(), "animacaoPerdeu");
   return game;
 }
 

@@ -87,7 +87,7 @@ Sequence DictationRounds::giveFeedback(bool acertou) {
 void DictationRounds::verificaFimJogo(bool acertou) {
   logDebug("numRodada: {}  -  totalRodadas: {}", numRodada, totalRodadas);
   if (numRodada == totalRodadas || hasTooManyErrors(erros)) {
-    animacaoBau->show();
+    (score() < kPassMark ? animacaoPerdeu : animacaoBau)->show();
     return after(kChestSeconds, [this] { finalizaJogo(); });
   }
   proximarodada(!acertou);

@@ -28,6 +28,7 @@ class DictationRounds : public LessonGame {
   Ref<Object> comeco;
   Ref<Object> aniAcertoOBJ;
   Ref<Object> animacaoBau;
+  Ref<Object> animacaoPerdeu;  ///< Shown in place of the chest when the lesson ends below the pass mark.
   Ref<gravaDidaticos> grava;
 
   int roundsWon() const { return numRodada; }

@@ -64,9 +64,10 @@ Ref<Object> addGoOnButton(const Ref<Object>& canvas) {
   return button;
 }
 
-void addScoreTitle(const Ref<Object>& canvas, const std::string& english, float width) {
-  const Ref<Object> pill = addBox(canvas, "Title", look::pill, {0, look::kTopLeft.y}, {width, 96});
+Ref<Object> addScoreTitle(const Ref<Object>& canvas, const std::string& english, float width) {
+  Ref<Object> pill = addBox(canvas, "Title", look::pill, {0, look::kTopLeft.y}, {width, 96});
   addCaption(pill, english, {}, {width - 60, 80}, 48);
+  return pill;
 }
 
 void addPlank(const Ref<Object>& parent, Vec2 at, Vec2 size) {
