@@ -15,6 +15,8 @@ namespace {
 constexpr int kHighestBook = 999;
 constexpr int kHighestLesson = 999;
 constexpr int kMostPoints = 1000;
+// A lesson is done from 7 right of 10. The game reads any value above 6 as done, so points below stay off the list.
+constexpr int kPassMark = 70;
 
 std::optional<Track> completionListNamed(std::string_view key) {
   const auto digits = key.find_first_not_of("0123456789");
@@ -87,6 +89,7 @@ std::string Progress::fetch(std::string_view key) {
                     {track->student, track->book, track->challenge});
   for (const Database::Row& result : results) {
     const std::size_t lesson = result.number(0);
+    if (result.number(1) < kPassMark) continue;
     if (lesson >= items.size()) items.resize(lesson + 1);
     items[lesson] = std::max(items[lesson], result.number(1));
   }

@@ -22,8 +22,8 @@ class Progress {
   void storeResult(std::string_view key, std::string_view text, bool challenge, int points);
   void keepBest(const Track& track, int lesson, int points);
 
-  /// The text last stored, or empty. A completion list ("471234CHALLENGE_Comp") also takes in the uploaded results:
-  /// item n is the best known of lesson n.
+  /// The text last stored, or empty. A completion list ("471234CHALLENGE_Comp") also takes in the uploaded results
+  /// that passed: item n is the best known of lesson n.
   std::string fetch(std::string_view key);
 
   /// A report that is already on file was sent twice, and is kept once.

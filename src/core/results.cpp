@@ -27,8 +27,11 @@ void ResultQueue::remove(const ResultRecord& record) const {
   for (const ResultRecord& kept : rest) append(kept);
 }
 
-void finishLessonVisit() {
-  for (const auto& visit : findAll<LessonVisit>()) visit->finished = true;
+void finishLessonVisit(int score) {
+  for (const auto& visit : findAll<LessonVisit>()) {
+    visit->finished = true;
+    visit->score = score;
+  }
 }
 
 void finishAndRecordLessonVisit() {

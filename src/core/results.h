@@ -12,6 +12,11 @@ inline bool isLessonDone(LessonKind kind, int lesson) {
   return keys::completion(kind, lesson).get() > kHighestFail;
 }
 
+/// The points of a won lesson.
+inline constexpr int kFullMarks = 100;
+/// From here a lesson counts as done: 7 right of 10.
+inline constexpr int kPassMark = 70;
+
 /// One visit of a lesson, as it waits in a result queue: "*47|3|100|05/11/2024|14:03:12|14:09:55".
 struct ResultRecord {
   int book = 0;
@@ -44,10 +49,14 @@ class ResultQueue {
 class LessonVisit : public Behaviour {
  public:
   bool finished = false;
+  /// Of `kFullMarks`: how much of the lesson the child got right by its end. Only a game that can be lost lowers it.
+  int score = kFullMarks;
+
+  bool isLost() const { return finished && score < kPassMark; }
 };
 
 /// Call this at a lesson's own end, before its scene is unloaded. Otherwise the visit counts as abandoned.
-void finishLessonVisit();
+void finishLessonVisit(int score = kFullMarks);
 /// The same for a lesson whose scene outlasts this frame: the result is saved now, so that a kill cannot lose it.
 void finishAndRecordLessonVisit();
 

@@ -118,4 +118,16 @@ Ref<Object> addTreasure(const Ref<Object>& parent, const std::string& name) {
   return treasure;
 }
 
+Ref<Object> addTryAgain(const Ref<Object>& parent, const std::string& name) {
+  Ref<Object> screen = addCover(parent, name, look::dusk);
+  screen->hide();
+  const Ref<Object> chest = addImage(screen, "Chest", picture("props/chest-closed"), {0, -10}, Vec2{400});
+  const Ref<Script> script = screen->add<Script>();
+  script->enabled += [=, line = speech("Good try! Let's play again.")] {
+    popIn(chest);
+    script->after(script->play(clip("Efeitos/oops")), [=] { script->play(line); });
+  };
+  return screen;
+}
+
 }  // namespace moxa

@@ -28,5 +28,7 @@ Ref<Object> addPointingHand(const Ref<Object>& parent, Vec2 at, std::optional<Ve
 
 /// The end of a lesson. Hidden; when shown, a treasure chest rattles and bursts open.
 Ref<Object> addTreasure(const Ref<Object>& parent, const std::string& name);
+/// The end of a lesson that was lost. Hidden; when shown, the chest stays shut and a kind voice asks for another go.
+Ref<Object> addTryAgain(const Ref<Object>& parent, const std::string& name);
 
 }  // namespace moxa

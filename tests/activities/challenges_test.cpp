@@ -143,6 +143,23 @@ TEST_F(Challenges, ThePrototypeStopsAfterItsAllowanceAndHandsNothingOver) {
   EXPECT_THAT(scenes().names(), ElementsAre("Stage"));
 }
 
+TEST_F(Challenges, APictureGameEndedByItsMissesRecordsItsRightAnswersAndEarnsNoPrize) {
+  app.school().goOffline();
+  open("CHALLENGE_49_1");
+  find<didatico_2>("controle")->minimoErrosNum = 2;
+  app.tap("btStart");
+  for (const char* card : {"0", "1", "2", "1"}) child.tapWhenReady(std::string{"alternativa"} + card);
+  app.waitForScene("GameScore3", 10);
+  app.wait(3);
+  EXPECT_THAT(ResultQueue{LessonKind::CHALLENGE}.records(),
+              ElementsAre(testing::Field(&ResultRecord::points, 1 * 100 / 8)));
+  EXPECT_FALSE(isLessonDone(LessonKind::CHALLENGE, 1));
+  EXPECT_THAT(Child::reachable("recompensa"), IsEmpty());
+  EXPECT_THAT(app.heard, Contains(testing::Field(&Clip::words, "Play the lesson again to win a prize.")));
+  app.tap("BtnContinuar");
+  app.waitUntil("the map", isOnMap);
+}
+
 TEST_F(Challenges, TheCopyOfTheDotsGameHasItsOwnWords) {
   startAs("cha11_2", "CHALLENGE_48_12");
   app.tap("imagemCima2");

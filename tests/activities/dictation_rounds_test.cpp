@@ -43,12 +43,12 @@ TEST_F(Rounds, ARepeatDuringTheNextQuestionKeepsTheCardsLockedUntilItEnds) {
   EXPECT_FALSE(find<Button>("alternativa0")->interactable);
 }
 
-TEST_F(Rounds, OneMissOverTheLimitEndsTheLessonAfterTheChest) {
+TEST_F(Rounds, OneMissOverTheLimitEndsTheLessonAfterItsEndScreen) {
   start("DICTATION_47_12");
   for (int miss = 0; miss <= course().lesson("DICTATION_47_12")->entry["misses"].number(); ++miss)
     answer("alternativa1");
   app.wait(6);
-  EXPECT_TRUE(find("animacaoBau"));
+  EXPECT_TRUE(find("animacaoPerdeu"));
   app.waitForScene("DICTATION_47_SCORE", 1);
 }
 

@@ -1,3 +1,4 @@
+#include "activities/framework/recorder.h"
 #include "core/shared_state.h"
 #include "frontend/sync/sync.h"
 #include "support/game_test.h"
@@ -159,6 +160,79 @@ TEST_F(Results, ALessonLeftEarlyOrQuitIsRecordedWithNoPoints) {
   EXPECT_THAT(prefs().get<std::string>("471234DICTATION_Rel"),
               testing::MatchesRegex(R"(\*47\|3\|0\|0./03/2026\|..:..:02\|..:..:06\*47\|12\|0\|[^*]*)"));
   EXPECT_FALSE(isLessonDone(kDictation, 3) || isLessonDone(kDictation, 12));
+}
+
+/// Lesson 12 of Rombel 1 ends at its sixth miss, with the rounds won by then.
+struct End {
+  std::string name;
+  std::string answers;  ///< Through taps: "r" for the right card, "w" for a wrong one.
+  int points;
+  bool done;
+};
+
+struct LimitedLesson : Results, testing::WithParamInterface<End> {
+  void play(const std::string& answers) {
+    open("DICTATION_47_12");
+    Child child{app};
+    child.lookAtTopScene();
+    child.tapWhenReady("btnInicio");
+    const auto cards = [] { return Child::reachable("alternativa"); };
+    for (const char answer : answers) {
+      ASSERT_TRUE(child.awaitTurn(cards));
+      const Ref<Object> right = child.byEar(cards());
+      app.tap(answer == 'r' ? right : Child::otherThan(right, cards()));
+    }
+    app.waitForScene("DICTATION_47_SCORE", 10);
+    app.wait(6);
+  }
+
+  List<std::string> heard() {
+    List<std::string> found;
+    for (const Clip& clip : std::exchange(app.heard, {})) found.push_back(clip.words.empty() ? clip.path : clip.words);
+    return found;
+  }
+};
+
+TEST_P(LimitedLesson, IsRecordedTickedAndCelebratedOnlyAsFarAsItWasWon) {
+  const End& end = GetParam();
+  play(end.answers);
+  const auto sounds = heard();
+  EXPECT_EQ(sounds.contains("Efeitos/fanfare"), end.done);
+  EXPECT_EQ(sounds.contains("Great job!"), end.done);
+  EXPECT_EQ(sounds.contains("Good try! Let's play again."), !end.done);
+  EXPECT_EQ(keys::purse(siglaOf(*findBook(kRombel1)), true).get(), end.done ? 1 : 0);
+  EXPECT_EQ(Session::textOf("txtNotas"), end.done ? "1" : "0");
+
+  commands();
+  app.tap("BtnContinuar");
+  app.waitUntil("the map", isOnMap);
+  app.wait(1);
+  EXPECT_THAT(commands(),
+              Contains(fmt::format("gravaDados&vlr=dic_1234_47_12&texto_gravar=S&pontosRankDic={}", end.points)));
+  EXPECT_THAT(reports(), ElementsAre(fmt::format("Rombel 1, Lesson 12, {}%", end.points)));
+  EXPECT_EQ(static_cast<bool>(find("Check_DICTATION12")), end.done);
+
+  app.switchDevice();
+  reopenMap();
+  EXPECT_EQ(static_cast<bool>(find("Check_DICTATION12")), end.done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LimitedLesson,
+                         testing::Values(End{"Lost", "rwwwwww", 10, false}, End{"Passed", "rrrrrrrwwwwww", 70, true},
+                                         End{"Won", "rwrwrrrrrrrr", 100, true}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Results, ALostLessonNeverUndoesAPassedOne) {
+  app.school().goOffline();
+  open("DICTATION_47_12");
+  keys::completion(kDictation, 12).set(80);
+  Child child{app};
+  child.lookAtTopScene();
+  child.tapWhenReady("btnInicio");
+  for (int miss = 0; miss < 6; ++miss) child.tapWhenReady("alternativa1");
+  app.waitForScene("DICTATION_47_SCORE", 10);
+  EXPECT_EQ(keys::completion(kDictation, 12).get(), 80);
+  EXPECT_THAT(ResultQueue{kDictation}.records(), ElementsAre(testing::Field(&ResultRecord::points, 0)));
 }
 
 }  // namespace

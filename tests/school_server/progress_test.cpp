@@ -13,19 +13,21 @@ std::string classesWhere(const std::string& condition) {
          "%20group%20by%20GRUPO,%20ID_PROF&qtdColumn=2&nome_column1=GRUPO&nome_column2=ID_PROF";
 }
 
-TEST_F(SchoolProgress, KeepsTheBestPointsOfALessonHoweverOftenTheyAreSent) {
+TEST_F(SchoolProgress, KeepsTheBestPointsOfALessonHoweverOftenTheyAreSentAndListsOnlyPasses) {
   EXPECT_EQ(ask("pegaDados&vlr=471234CHALLENGE_Comp"), "");
   EXPECT_EQ(ask("pega_rank&id_avatar=1"), "0|0|0");
   for (const int points : {40, 85, 85, 10}) EXPECT_EQ(upload("cha_1234_47_3", points), "1");
   upload("dic_1234_47_0", 7);
-  upload("dic_1234_4_1", 60);
+  upload("dic_1234_47_2", 69);
+  upload("dic_1234_4_1", 70);
 
   EXPECT_EQ(ask("pegaDados&vlr=cha_1234_47_3"), "S");
   EXPECT_EQ(ask("pegaDados&vlr=471234CHALLENGE_Comp"), "0,0,0,85,");
-  EXPECT_EQ(ask("pegaDados&vlr=471234DICTATION_Comp"), "7,");
-  EXPECT_EQ(ask("pegaDados&vlr=41234DICTATION_Comp"), "0,60,");
+  // The game reads a value above 6 as done: a lost lesson's points count in the rankings alone.
+  EXPECT_EQ(ask("pegaDados&vlr=471234DICTATION_Comp"), "");
+  EXPECT_EQ(ask("pegaDados&vlr=41234DICTATION_Comp"), "0,70,");
   EXPECT_EQ(ask("pegaDados&vlr=481234CHALLENGE_Comp"), "");
-  EXPECT_EQ(ask("pega_rank&id_avatar=1"), "85|67|152");
+  EXPECT_EQ(ask("pega_rank&id_avatar=1"), "85|146|231");
 }
 
 TEST_F(SchoolProgress, APushedListNeverHidesAnUploadedResult) {

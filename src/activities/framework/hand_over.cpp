@@ -8,10 +8,11 @@ std::string scoreSceneOf(int book) {
   return book == kRombel1 ? "GameScore" : fmt::format("GameScore{}", book - kRombel1 + 1);
 }
 
-void handOverToShelf(const Ref<gravaDidaticos>& recorder) {
+void handOverToShelf(const Ref<gravaDidaticos>& recorder, int score) {
   const int book = keys::livroEscolhido.get();
   recorder->Pontos = 10;
   recorder->finished = true;
+  recorder->score = score;
   keys::rewardLesson(book).set(recorder->Game);
   replaceCalledScene(scoreSceneOf(book));
 }
@@ -24,7 +25,7 @@ void ChallengeGame::comeca() {
 
 void RombelGame::endAfter(float delay) {
   if (std::exchange(jaAcabou, true)) return;
-  won();
+  if (score >= kPassMark) won();
   after(delay, [this] { leave(); });
 }
 

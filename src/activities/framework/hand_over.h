@@ -8,8 +8,9 @@ namespace moxa {
 /// "GameScore", "GameScore2" or "GameScore3".
 std::string scoreSceneOf(int book);
 
-/// Ends the open Rombel challenge as finished and shows its book's reward shelf in its place.
-void handOverToShelf(const Ref<gravaDidaticos>& recorder);
+/// Ends the open Rombel challenge as finished, with its score out of full marks, and shows its book's reward shelf in
+/// its place.
+void handOverToShelf(const Ref<gravaDidaticos>& recorder, int score = kFullMarks);
 
 /// A game of the Rombel books, which is played with one finger and ends once.
 class RombelGame : public LessonGame {
@@ -20,6 +21,9 @@ class RombelGame : public LessonGame {
   /// Leaves after a wait. Only the first call counts, so an end rule may hold for many frames.
   void endAfter(float delay);
   bool hasEnded() const { return jaAcabou; }
+
+  /// Of full marks: what the child got right by the end. Only a game that its misses can end lowers it.
+  int score = kFullMarks;
 
  private:
   virtual void leave() = 0;
@@ -47,7 +51,7 @@ class ChallengeGame : public RombelGame {
   Sequence LiberaAcao(Clip sound);
 
  private:
-  void leave() override { handOverToShelf(gravaD); }
+  void leave() override { handOverToShelf(gravaD, score); }
 };
 
 /// Puts a challenge's rules on the controller and ties them to the frame, with a start window that says `instruction`.

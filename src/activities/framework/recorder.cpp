@@ -6,7 +6,6 @@ namespace moxa {
 namespace {
 
 constexpr const char* kTimeFormat = "%H:%M:%S";
-constexpr int kFullMarks = 100;
 
 }  // namespace
 
@@ -24,14 +23,16 @@ void gravaDidaticos::onDestroy() {
   if (isRombel && !finished) {
     Pontos = 0;
   } else if (tipoGame == LessonKind::CHALLENGE || !scriptBase || scriptBase()) {
-    Pontos = isRombel ? kFullMarks : keys::totalJogo.get();
+    Pontos = isRombel ? score : keys::totalJogo.get();
   }
+  shared<LastVisit>().lost = isLost();
   gravaDadosRel();
   logDebug("PONTOS PASSADO  É: {}", Pontos);
 }
 
 void gravaDidaticos::gravaDadosRel() const {
-  keys::completion(tipoGame, Game).raise(Pontos);
+  // The map counts any value above 6 as done, so a lost lesson's points stay out of the key.
+  if (Pontos >= kPassMark) keys::completion(tipoGame, Game).raise(Pontos);
   const Clock& clock = gameClock();
   ResultQueue{tipoGame}.append(
       {keys::livroEscolhido.get(), Game, Pontos, clock.local("%d/%m/%Y"), HoraIni, clock.local(kTimeFormat)});

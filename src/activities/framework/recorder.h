@@ -8,6 +8,7 @@ namespace moxa {
 struct LastVisit {
   std::string hini;
   std::string Licao;
+  bool lost = false;  ///< Set as the visit ends: the lesson came to its end below the pass mark.
 };
 
 /// Records one visit of a lesson scene, whatever ends it: it raises the lesson's completion and queues the result.

@@ -6,8 +6,6 @@
 namespace moxa {
 namespace {
 
-constexpr float kPassMark = 70;
-
 Ref<Text> addTally(const Ref<Object>& panel, const std::string& name, const std::string& icon, Color color, Vec2 at) {
   const Ref<Object> plate = addBox(panel, "Tally", {kWhite, look::kRound, 3, look::sand}, at, {190, 84});
   addIcon(addBox(plate, "Badge", look::button(color), {-52, 2}, {64, 64}), icon, {}, 38);

@@ -80,7 +80,10 @@ Sequence PictureGame::giveFeedback(bool isRight) {
 
 void PictureGame::verificaFimJogo() {
   const bool isOverAllowance = erros > minimoErrosNum;
-  if (numRodada == totalRodadas || (isOverAllowance && minimoErrosNum > 0)) return fimJogo();
+  if (numRodada == totalRodadas || (isOverAllowance && minimoErrosNum > 0)) {
+    score = numRodada * kFullMarks / totalRodadas;
+    return fimJogo();
+  }
   proximarodada(isOverAllowance);
 }
 

@@ -11,7 +11,7 @@
 //   show      optional: how the choices look; round_layouts.cpp lists the ways (cards)
 //   details   for `show: counted`, `colored` and `table`: the numbers, colors or places that the words take in turn;
 //             the choices then differ in that, and a sentence frame has it as {detail}
-//   misses    for dic_didaticog12: the misses allowed
+//   misses    for dic_didaticog12: the misses allowed; one more ends the lesson, which is lost under 7 right of 10
 
 namespace moxa {
 namespace {
@@ -58,6 +58,7 @@ Ref<Rules> addDictation(Scene& scene, const Lesson& lesson, const std::string& n
   game->comeco = frame.addStartWindow("Listen, and tap the picture.", "btnInicio").window;
   game->aniAcertoOBJ = addRightAnswerAnimation(frame);
   game->animacaoBau = addTreasure(frame.windows(), "animacaoBau");
+  game->animacaoPerdeu = addTryAgain(frame.windows(), "animacaoPerdeu");
   return game;
 }
 

@@ -87,7 +87,7 @@ Sequence DictationRounds::giveFeedback(bool acertou) {
 void DictationRounds::verificaFimJogo(bool acertou) {
   logDebug("numRodada: {}  -  totalRodadas: {}", numRodada, totalRodadas);
   if (numRodada == totalRodadas || hasTooManyErrors(erros)) {
-    animacaoBau->show();
+    (score() < kPassMark ? animacaoPerdeu : animacaoBau)->show();
     return after(kChestSeconds, [this] { finalizaJogo(); });
   }
   proximarodada(!acertou);
@@ -97,7 +97,7 @@ void DictationRounds::verificaFimJogo(bool acertou) {
 void DictationRounds::finalizaJogo() {
   const int pontos = numRodada * 10 / totalRodadas;
   logDebug("PONTOS É: {}", pontos);
-  finishLessonVisit();
+  finishLessonVisit(score());
   finish(pontos);
 }
 

@@ -28,6 +28,7 @@ class DictationRounds : public LessonGame {
   Ref<Object> comeco;
   Ref<Object> aniAcertoOBJ;
   Ref<Object> animacaoBau;
+  Ref<Object> animacaoPerdeu;  ///< Shown in place of the chest when the lesson ends below the pass mark.
   Ref<gravaDidaticos> grava;
 
   int roundsWon() const { return numRodada; }
@@ -59,6 +60,8 @@ class DictationRounds : public LessonGame {
   void finalizaJogo();
   void setInteractable(bool interactable);
   Clip roundClip(int position, const char* suffix = "") const;
+  /// Of full marks: the rounds won of all the rounds.
+  int score() const { return numRodada * kFullMarks / totalRodadas; }
 
   Manner manner_;
   Ref<Object> telaJogo;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kGamePosition = 2;  // Above the shelf and the map.
 constexpr int kDoneToKeepThePathOpen = 16;
-constexpr int kFullMarks = 100;
 
 principalAdventureZX::Parts& parts() { return shared<principalAdventureZX::Parts>(); }
 

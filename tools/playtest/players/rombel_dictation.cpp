@@ -25,10 +25,14 @@ Ref<Object> byDetail(const Child& child, List<Ref<Object>> cards) {
 
 void listenAndChoose(Child& child) {
   child.tapWhenReady("btnInicio");
+  // One miss more than a lesson allows ends it, mostly lost.
+  int missesLeft = child.lesson().entry.numberOr("misses", std::numeric_limits<int>::max());
   const auto cards = [] { return Child::reachable("alternativa"); };
   while (child.awaitTurn(cards)) {
     const Ref<Object> right = child.lesson().entry.has("details") ? byDetail(child, cards()) : child.byEar(cards());
-    child.app.tap(child.makesMistake() ? Child::otherThan(right, cards()) : right);
+    const bool misses = missesLeft > 0 && child.makesMistake();
+    missesLeft -= misses ? 1 : 0;
+    child.app.tap(misses ? Child::otherThan(right, cards()) : right);
   }
 }
 

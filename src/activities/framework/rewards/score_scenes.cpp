@@ -25,7 +25,8 @@ void buildRewardShelf(Scene& scene) {
   addScoreTitle(canvas, "My prizes");
   const Ref<Object> spot = shelf->PosicaoReferencia = canvas->addChild("PosicaoReferencia", kWaitingSpot);
   addImage(spot, "Rays", picture("props/rays"), {}, {440, 440});
-  addImage(canvas, "Chest", picture("props/chest-open"), kWaitingSpot - Vec2{0, 190}, {260, 260});
+  const Ref<Object> chest =
+      addImage(canvas, "Chest", picture("props/chest-open"), kWaitingSpot - Vec2{0, 190}, {260, 260});
   const auto places = gridPlaces(RewardShelf::kRewards, kPerPlank, kPrizeStep, kShelfMiddle);
   for (int i = 0; i < places.count(); i += kPerPlank) addPlank(canvas, {150, places[i].y - 84}, {720, 50});
   addPrizes(canvas, shelf, places, 124);
@@ -36,14 +37,22 @@ void buildRewardShelf(Scene& scene) {
   shelf->pnlEspera->hide();
   addBackButton(canvas, returnToMap);
 
-  controller->add<Script>()->started += [=, invitation = speech("Tap your prize!")] {
-    const Ref<Object> prize = shelf->newReward();
-    hand->setShown(static_cast<bool>(prize));
-    if (!prize) return;
-    scaleTo(prize, 1.7f, 0.5f).ease(Ease::backOut);
-    throwConfetti(canvas);
-    spot->getOrAdd<AudioSource>()->playOneShot(invitation);
-  };
+  controller->add<Script>()->started +=
+      [=, invitation = speech("Tap your prize!"), comfort = speech("Play the lesson again to win a prize."),
+       shut = picture("props/chest-closed")] {
+        const Ref<Object> prize = shelf->newReward();
+        hand->setShown(static_cast<bool>(prize));
+        if (shared<LastVisit>().lost) {
+          chest->get<Image>()->picture = shut;
+          spot->hide();
+          goOn->show();
+          shelf->play(comfort);
+        }
+        if (!prize) return;
+        scaleTo(prize, 1.7f, 0.5f).ease(Ease::backOut);
+        throwConfetti(canvas);
+        spot->getOrAdd<AudioSource>()->playOneShot(invitation);
+      };
   shelf->tapped += [=] {
     spot->hide();
     hand->hide();
@@ -64,9 +73,10 @@ Ref<Object> addGoOnButton(const Ref<Object>& canvas) {
   return button;
 }
 
-void addScoreTitle(const Ref<Object>& canvas, const std::string& english, float width) {
-  const Ref<Object> pill = addBox(canvas, "Title", look::pill, {0, look::kTopLeft.y}, {width, 96});
+Ref<Object> addScoreTitle(const Ref<Object>& canvas, const std::string& english, float width) {
+  Ref<Object> pill = addBox(canvas, "Title", look::pill, {0, look::kTopLeft.y}, {width, 96});
   addCaption(pill, english, {}, {width - 60, 80}, 48);
+  return pill;
 }
 
 void addPlank(const Ref<Object>& parent, Vec2 at, Vec2 size) {

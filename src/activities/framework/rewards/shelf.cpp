@@ -1,5 +1,7 @@
 #include "activities/framework/rewards/shelf.h"
 
+#include "activities/framework/recorder.h"
+
 namespace moxa {
 namespace {
 
@@ -7,7 +9,8 @@ bool isReward(int number) { return number >= 1 && number <= RewardShelf::kReward
 
 }  // namespace
 
-void RewardShelf::onStart() { IniciarCena(keys::rewardLesson(book_).get()); }
+// A lost lesson earns no prize.
+void RewardShelf::onStart() { IniciarCena(shared<LastVisit>().lost ? 0 : keys::rewardLesson(book_).get()); }
 
 void RewardShelf::IniciarCena(int cenaAtual) {
   // Called a second time, it must not take the waiting spot for the prize's place on the shelf.

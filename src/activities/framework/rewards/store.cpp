@@ -20,7 +20,7 @@ void logFailure(const web::Answer& answer) {
 
 void gravaPremiacao::onDestroy() {
   const auto recorder = object()->get<gravaDidaticos>();
-  if (!recorder->finished) return;
+  if (!recorder->finished || recorder->isLost()) return;
   logDebug("SIGLA LIVRO É: {}", recorder->siglaLivro);
   const IntKey purse = keys::purse(recorder->siglaLivro, dinheiro);
   purse.set(purse.get() + 1);

@@ -4,7 +4,7 @@
 
 namespace moxa {
 
-/// Beside a recorder: pays a coin or a banknote when the visit ends, if the lesson was finished.
+/// Beside a recorder: pays a coin or a banknote when the visit ends, if the lesson was finished and not lost.
 class gravaPremiacao final : public Component {
  public:
   bool dinheiro = false;  ///< A banknote.

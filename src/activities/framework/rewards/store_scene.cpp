@@ -92,13 +92,26 @@ Ref<Object> addNotice(const Ref<Object>& canvas, const std::string& name, const 
 }
 
 /// The explorer cheers while the lesson's banknote flies into its purse, and then leaves the room to the child.
+/// A lost lesson earns nothing: the room is open all the same, and the voice tells how a banknote is earned.
 void addWellDone(const Ref<Object>& canvas, const Ref<Store>& store) {
   constexpr Vec2 kStage{-190, -20};
+  constexpr float kTitleWidth = 440;
+  const Ref<Object> praised = addScoreTitle(canvas, "Well done!", kTitleWidth);
+  const Ref<Object> comforted = addScoreTitle(canvas, "Try again!", kTitleWidth);
   const Ref<Object> cheer = canvas->addChild("WellDone", kStage);
   addImage(cheer, "Rays", picture("props/rays"), {}, Vec2{560});
   addImage(cheer, "Explorer", picture("walkers/explorer/cheer"), {0, 30}, {300, 400});
   const Ref<Object> pay = addImage(canvas, "Pay", money(true), kStage + Vec2{170, 110}, Vec2{150});
-  cheer->add<Script>()->started += [=, praise = speech("Well done! Buy something for your room.")] {
+  cheer->add<Script>()->started += [=, praise = speech("Well done! Buy something for your room."),
+                                    comfort = speech("Play the lesson again to earn a banknote.")] {
+    const bool lost = shared<LastVisit>().lost;
+    praised->setShown(!lost);
+    comforted->setShown(lost);
+    if (lost) {
+      store->play(comfort);
+      pay->destroy();
+      return cheer->destroy();
+    }
     store->play(praise);
     throwConfetti(canvas);
     popIn(cheer);
@@ -121,7 +134,6 @@ void buildStore(Scene& scene) {
   const Ref<Object> canvas = scene.addCanvas();
   addBackdrop(canvas, "reward-room");
   furnish(canvas, store);
-  addScoreTitle(canvas, "Well done!", 440);
   store->txtMoedas = addPurse(canvas, false);
   store->txtNotas = addPurse(canvas, true);
   store->fundoSemDinheiro = addNotice(canvas, "fundoSemDinheiro", "noto/purse", "Play more lessons to buy this.");
