@@ -107,9 +107,11 @@ inline IntKey atvJogadaZX() { return {"atvJogadaZX" + playerSuffix()}; }
 
 // The Kettlor stages and their challenges.
 inline IntKey atvJogadaKtl() { return {"atvJogadaKtl" + playerSuffix()}; }
-inline TextKey kettlorCompletos(LessonKind kind) {
-  return {(kind == LessonKind::DICTATION ? "dicsCompletos" : "chasCompletos") + playerSuffix()};
+/// What a Kettlor list of completions is called before the player's suffix.
+inline std::string kettlorListName(LessonKind kind) {
+  return kind == LessonKind::DICTATION ? "dicsCompletos" : "chasCompletos";
 }
+inline TextKey kettlorCompletos(LessonKind kind) { return {kettlorListName(kind) + playerSuffix()}; }
 inline const IntKey acertosCalc{"acertosCalc"};
 inline const IntKey errosCalc{"errosCalc"};
 

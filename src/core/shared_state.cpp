@@ -57,7 +57,12 @@ void EmCimaDeMim::onFrame() {
 }
 
 void applySoundSwitch() {
-  for (const auto& source : findAll<AudioSource>()) source->setEnabled(isSoundOn());
+  logDebug("PARAR SOM");
+  const bool on = isSoundOn();
+  for (const auto& source : findAll<AudioSource>()) {
+    source->setEnabled(on);
+    logDebug("{}: {}", source->object()->name(), on);
+  }
 }
 
 }  // namespace moxa

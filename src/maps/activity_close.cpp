@@ -13,8 +13,9 @@ void tiraEleMesmo::cenaSeFecha() {
     return controleGeralAdvZX::reiniciaAdventureZX();
   }
   if (isOfSeries(keys::livroEscolhido.get(), Series::kettlor)) {
+    keys::retornouDoDidatico().set("S");
     input().multitouch = true;
-    return controleGeralAdvKettlor::finalizaDidatico();
+    return controleGeralAdvKettlor::reiniciaAdventureKtl();
   }
   returnToMap();
 }

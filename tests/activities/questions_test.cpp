@@ -1,6 +1,7 @@
 #include "activities/framework/countdown.h"
 #include "activities/framework/drags.h"
 #include "activities/framework/questions/add_ons.h"
+#include "activities/framework/questions/pairs.h"
 #include "activities/framework/questions/question_scene.h"
 #include "activities/framework/questions/shadow_lines.h"
 #include "core/shared_state.h"
@@ -156,6 +157,37 @@ TEST_F(QuestionLessons, ALinkNeedsAFreeItemOfTheOtherColumnAndClearingRemovesAll
   link("Esquerda0", "Direita1");
   EXPECT_EQ(lines->links(), 1);
   EXPECT_FALSE(lines->BtnOK->interactable);
+}
+
+TEST_F(QuestionLessons, EachRoundButTheLastNotesThatTheActivityGoesOn) {
+  DebugLines log{app};
+  stageActivity([](QuestionScene& frame) { frame.questions.QuantTurno = 3; });
+  tapInTurn({"Resposta0", "Resposta1", "Resposta0", "Resposta1", "Resposta0", "Resposta1"});
+  app.waitForScene("GameScore2");
+  EXPECT_EQ(std::ranges::count(log.take(), "False"), 2);
+}
+
+TEST_F(QuestionLessons, APairBeingJoinedNotesTheEndsAndTheSlotOfItsLine) {
+  DebugLines log{app};
+  start("CHALLENGE_47_4");
+  const auto pairs = find<LigarCtrl>("controle");
+  for (const int slot : {0, 1}) {
+    app.drag(pairs->ListaLinhasRectPer[slot], pairs->ListaLinhasRectResp[1 - slot]);
+    app.wait(0.5f);
+    const List<Vec2> ends = pairs->ListaLinhas[slot]->points;
+    ASSERT_THAT(ends, SizeIs(2));
+    const auto end = [&](int i) { return fmt::format("posi {}:({}, {})", i + 1, ends[i].x, ends[i].y); };
+    EXPECT_THAT(log.from(end(0), 3), ElementsAre(end(0), end(1), std::to_string(slot)));
+    log.take();
+  }
+}
+
+TEST_F(QuestionLessons, ALineDrawnFromTheLeftColumnNotesWhereItBegins) {
+  DebugLines log{app};
+  start("CHALLENGE_47_11");
+  app.drag(find("Direita0"), find("Esquerda1"));
+  app.drag(find("Esquerda0"), find("Direita1"));
+  EXPECT_THAT(log.take(), testing::AllOf(Contains("Esquerda0"), Not(Contains("Direita0"))));
 }
 
 using LessonAids = GameTest;

@@ -98,6 +98,23 @@ TEST_F(PrizeMachine, ALessonLeavesItsMarksAndATakenStickerCannotBeChosenAgain) {
   Child{app}.solve();
 }
 
+TEST_F(PrizeMachine, TheShelvesNoteTheBonusFlagEveryShelfKeyAndTheTakenCardsOnShow) {
+  DebugLines log{app};
+  keys::dictationPlayed(2).set("S");
+  keys::bonusTaken(5).set("S");
+  for (const auto& [flag, choosing] : {std::pair{"S", true}, {"N", false}}) {
+    keys::EhBonus.set(flag);
+    open(kRombel3DictationScore);
+    List<std::string> expected{fmt::format("EhBonus: {}", flag)};
+    for (const int n : numbers(scoreQZ3::kStickers, 1)) {
+      expected.push_back(fmt::format("didaticosJogadosQZ3{}: {}", n, n == 2 ? "S" : ""));
+      expected.push_back(fmt::format("didaticosJogadosQZ3_bonus{}: {}", n, n == 5 ? "S" : ""));
+      if (n == 5 && choosing) expected.push_back("card5");
+    }
+    EXPECT_EQ(log.from(expected.front(), expected.count()), expected) << flag;
+  }
+}
+
 TEST_F(PrizeMachine, ADictationWithoutAnEndActionStaysOnItsFinishedScreen) {
   stage([](Scene& scene) {
     const auto game = scene.add("controle")->add<dic_didaticobonus>();

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/shared_state.h"
 #include "frontend/accounts/form_checks.h"
 #include "support/game_test.h"
@@ -195,6 +197,28 @@ TEST_F(OlderLogIn, KeepsFewerKeysAndThenSkipsItself) {
 
   scenes().loadAlone("login");
   app.waitForScene("principal", 1);
+}
+
+TEST_F(OlderLogIn, DescribesTheMachineInTenLinesWithAnIdentifierOfItsOwn) {
+  const auto opened = [&] {
+    DebugLines log{app};
+    scenes().loadAlone("login");
+    app.step();
+    return log.take();
+  };
+  const List<std::string> lines = opened();
+  ASSERT_GE(lines.count(), 11);
+  for (const int i : numbers(10)) EXPECT_THAT(lines[i], Not(IsEmpty())) << i;
+  EXPECT_GT(parseInt(lines[6]).value_or(0), 0);  // Megabytes of memory.
+  EXPECT_EQ(lines[7], "Desktop");
+  EXPECT_THAT(lines[10], testing::EndsWith(" nics"));
+
+  std::ifstream file{"/etc/machine-id"};
+  std::string machine;
+  if (!std::getline(file, machine)) GTEST_SKIP() << "the system names no machine";
+  EXPECT_THAT(lines[9], testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(lines[9], machine);
+  EXPECT_EQ(opened()[9], lines[9]);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "maps/activity_close.h"
 #include "maps/kettlor/platformer.h"
 #include "maps/kettlor/stage.h"
 #include "playtest/kettlor_stages.h"
@@ -116,6 +117,31 @@ TEST_F(KettlorStages, MarkersWorkOnlyNearbyAndABadNumberMarksNothing) {
   }
   EXPECT_EQ(list.get(), "N|S|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N");
   EXPECT_THAT(app.takeErrors(), SizeIs(2));
+}
+
+TEST_F(KettlorStages, AFinishedDictationNotesItsListAndEachWayBackTheScenesItTakesDown) {
+  DebugLines log{app};
+  open("advKtlFase1");
+  openMarker(app, "MarkerA");
+  const std::string lesson = scenes().nameAt(2);
+  principalAdventure::completouAtv("D");
+  tiraEleMesmo::cenaSeFecha();
+  const std::string list = "S|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N";
+  EXPECT_THAT(log.from("STR dicsCompletos: " + list, 2),
+              ElementsAre("STR dicsCompletos: " + list, "D =======================  >>>>>>>>>>>> dicsCompletos " +
+                                                            principalAdventure::nomeJogador()));
+  EXPECT_THAT(log.from("tira Jogo Didatico: " + lesson, 4),
+              ElementsAre("tira Jogo Didatico: " + lesson, "Aguarda Tirar Jogo Didatico: " + lesson,
+                          "tira Adventure: advKtlFase1", "Aguarda Tirar Adventure: advKtlFase1"));
+  app.waitForScene("advKtlFase1", 1);
+  EXPECT_THAT(log.take(), Contains("Voltando do jogo didatico"));
+
+  openMarker(app, "MarkerB");
+  log.take();
+  controleGeralAdvKettlor::finalizaDidatico();
+  EXPECT_THAT(log.take(), ElementsAre("tira Jogo Didatico", "tira Adventure", "Carrega Novo Jogo Adventure"));
+  app.waitForScene("advKtlFase1", 1);
+  EXPECT_THAT(scenes().names(), ElementsAre(kShelfScene, "advKtlFase1"));
 }
 
 TEST_F(KettlorStages, TheShortcutNeedsTheStaffsOwnDomain) {

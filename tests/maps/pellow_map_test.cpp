@@ -58,5 +58,34 @@ TEST_F(PellowMap, TheBombStopsEveryWalkAndStaysAwayOnlyFromSixteenGamesOn) {
   EXPECT_FALSE(find("bomba") || find("filhote3"));
 }
 
+TEST_F(PellowMap, NotesTheSoundSwitchOnEverySourceAndTheSceneLeftAfterAGameIsClosed) {
+  DebugLines log{app};
+  keys::pararSom.set("0");
+  openWith(3);
+  EXPECT_THAT(log.from("PARAR SOM", 99),
+              testing::AllOf(Contains("audio-Fundo: false"), Not(Contains("audio-Fundo: true"))));
+
+  keys::pararSom.set("1");
+  pellow::openSpot(app, 1);
+  log.take();
+  app.tap("BT_Voltar");
+  // The game's own lines come between, as it goes.
+  EXPECT_THAT(log.from("tira Jogo Didatico: atv1_livro69", 1), ElementsAre("tira Jogo Didatico: atv1_livro69"));
+  EXPECT_THAT(log.from("Aguarda Tirar Jogo Didatico: ", 2), ElementsAre("Aguarda Tirar Jogo Didatico: ", "PARAR SOM"));
+  EXPECT_THAT(log.take(), Contains("audio-Fundo: true"));
+}
+
+TEST_F(PellowMap, NotesTheCrabAndEachAnchorThatIsLeft) {
+  DebugLines log{app};
+  openWith(0);
+  EXPECT_THAT(log.take(), Contains("CARANGUEJO"));
+  const std::string outward = "----------------------1";
+  const std::string back = "----------------------2";
+  pellow::walkTo(app, "caranguejo");
+  EXPECT_THAT(log.take(), testing::AllOf(Contains(outward), Not(Contains(back))));
+  pellow::walkTo(app, "Landmark");
+  EXPECT_THAT(log.take(), testing::AllOf(Contains(back), Not(Contains(outward))));
+}
+
 }  // namespace
 }  // namespace moxa

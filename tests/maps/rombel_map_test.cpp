@@ -199,5 +199,22 @@ TEST_F(RombelMap, ASectionBoundaryCountsSectionsAndStillsAllButWalls) {
   EXPECT_LT(trail::along(character()), trail::along(trail::kPlant));
 }
 
+TEST_F(RombelMap, TheWalkerNotesEachStillFrameButNoneOfAWalk) {
+  const std::string still = "AQUI!!!!!!!!!!!!!!";
+  DebugLines log{app};
+  openAt(trail::kStart);
+  EXPECT_THAT(log.take(), Contains(still));
+  find<MouseClickDemo>("AreaClick")->onPointerUp({onScreen(before(trail::kPlant, 1))});
+  app.wait(0.2f);
+  log.take();
+  const Vec2 from = character();
+  app.wait(0.5f);
+  ASSERT_GT(glm::distance(character(), from), 0.5f);
+  EXPECT_THAT(log.take(), Not(Contains(still)));
+  app.waitUntil("the end of the walk", VejaSeParou);
+  app.wait(0.1f);
+  EXPECT_THAT(log.take(), Contains(still));
+}
+
 }  // namespace
 }  // namespace moxa

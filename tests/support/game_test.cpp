@@ -18,6 +18,25 @@ void HeldSchool::release() {
   app_.waitsForNetwork = true;
 }
 
+DebugLines::DebugLines(Session& app) : app_(app) {
+  app.nextSettings().debugLog = Log::instance().showsDebug = true;
+  Log::instance().onDebug = [this](const std::string& line) { lines_.push_back(line); };
+}
+
+DebugLines::~DebugLines() {
+  app_.nextSettings().debugLog = Log::instance().showsDebug = false;
+  Log::instance().onDebug = {};
+}
+
+List<std::string> DebugLines::from(const std::string& first, int count) {
+  const auto start = std::ranges::find(lines_, first);
+  if (start == lines_.end()) return {};
+  const auto end = start + std::min<long>(count, lines_.end() - start);
+  List<std::string> found(start, end);
+  lines_.erase(lines_.begin(), end);
+  return found;
+}
+
 GameTest::~GameTest() { EXPECT_THAT(app.takeErrors(), IsEmpty()); }
 
 void GameTest::stage(const Catalogue::SceneBuilder& build, const std::string& name) {

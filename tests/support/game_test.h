@@ -37,6 +37,25 @@ class HeldSchool {
   bool released_ = false;
 };
 
+/// Keeps the debug lines that the app writes while it lasts, also after a restart.
+class DebugLines {
+ public:
+  explicit DebugLines(Session& app);
+  DebugLines(const DebugLines&) = delete;
+  DebugLines& operator=(const DebugLines&) = delete;
+  ~DebugLines();
+
+  /// The lines written since the last call.
+  List<std::string> take() { return std::exchange(lines_, {}); }
+  /// Takes the lines up to the first that reads `first`, and returns that one and up to `count` - 1 after it.
+  /// Takes nothing if no line reads `first`.
+  List<std::string> from(const std::string& first, int count);
+
+ private:
+  Session& app_;
+  List<std::string> lines_;
+};
+
 /// A running app with no scene loaded. A logged error that the test does not take fails it.
 class GameTest : public testing::Test {
  protected:

@@ -9,7 +9,10 @@ Log& Log::instance() {
   return log;
 }
 
-void Log::debug(const std::string& line) const { std::fprintf(stderr, "%s\n", line.c_str()); }
+void Log::debug(const std::string& line) const {
+  if (onDebug) return onDebug(line);
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 void Log::error(const std::string& line) const {
   if (onError) return onError(line);

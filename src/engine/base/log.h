@@ -10,6 +10,7 @@ namespace moxa {
 /// Where log lines go: to standard error, unless a tool listens.
 struct Log {
   bool showsDebug = false;
+  std::function<void(const std::string&)> onDebug;
   std::function<void(const std::string&)> onError;
 
   static Log& instance();

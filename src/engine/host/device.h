@@ -11,7 +11,7 @@ namespace moxa {
 struct Device {
   bool isAndroid = false;  ///< Handheld mode.
   std::filesystem::path dataFolder;
-  std::string description;  ///< System, processor, memory and graphics, for the debug log.
+  std::string renderer = "none";  ///< What draws the window, for the debug log.
 
   bool fullScreen = false;  ///< Honoured in handheld mode only.
   bool neverSleeps = false;

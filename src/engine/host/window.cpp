@@ -151,8 +151,7 @@ Window::~Window() {
 int Window::framesDrawn() const { return state_->framesDrawn; }
 
 void Window::run(Runtime& runtime, const std::function<bool()>& keepGoing) {
-  device().description = fmt::format("{}, {} cores, {} MB, {} display", SDL_GetPlatform(), SDL_GetCPUCount(),
-                                     SDL_GetSystemRAM(), SDL_GetCurrentVideoDriver());
+  device().renderer = fmt::format("{} ({})", state_->renderer->name(), SDL_GetCurrentVideoDriver());
   device().openInBrowser += [](const std::string& url) { SDL_OpenURL(url.c_str()); };
 
   auto last = Steady::now();

@@ -277,6 +277,11 @@ void Renderer::present() { SDL_RenderPresent(target_->sdl()); }
 
 void Renderer::forgetTextures() { target_->forgetTextures(); }
 
+std::string Renderer::name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(target_->sdl(), &info) == 0 ? info.name : "unknown";
+}
+
 Vec2 Renderer::toScreen(Vec2 share) const { return target_->view().inverse()(share * Vec2{target_->size()}); }
 
 Bitmap Renderer::snapshot() const {

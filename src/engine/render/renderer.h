@@ -27,6 +27,8 @@ class Renderer {
   Vec2 toScreen(Vec2 share) const;
   /// After the graphics driver lost its textures.
   void forgetTextures();
+  /// How it draws, as the graphics library names it.
+  std::string name() const;
 
  private:
   class Target;

@@ -1,6 +1,7 @@
 #include "frontend/accounts/older_login.h"
 
 #include "core/keys.h"
+#include "engine/host/machine.h"
 #include "engine/host/network_interfaces.h"
 #include "frontend/accounts/login_record.h"
 #include "frontend/webservice/platform.h"
@@ -20,8 +21,17 @@ void login::onStart() {
 }
 
 void login::infoHardware_OS() {
-  logDebug("{}", device().description);
+  const Machine machine = describeMachine();
+  logDebug("{}", machine.graphicsName);
+  logDebug("{}", machine.graphicsId);
+  logDebug("{}", machine.graphicsVendor);
+  logDebug("{}", machine.graphicsVersion);
+  logDebug("{}", machine.system);
+  logDebug("{}", machine.processor);
+  logDebug("{}", machine.memoryMegabytes);
   logDebug("{}", device().isAndroid ? "Handheld" : "Desktop");
+  logDebug("{}", machine.model);
+  logDebug("{}", machine.identifier);
 }
 
 void login::DisplayTypeAndAddress() {

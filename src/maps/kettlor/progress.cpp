@@ -21,7 +21,7 @@ void StageLesson::markDone() const {
   if (number < 1 || number > items.count()) return logError("{} has no item {}", key.name, number);
   items[number - 1] = "S";
   key.set(join(items, "|"));
-  logDebug("STR {}: {}", key.name, key.get());
+  logDebug("STR {}: {}", keys::kettlorListName(kind), key.get());
 }
 
 List<StageLesson> lessonsOfStage(int stage) {

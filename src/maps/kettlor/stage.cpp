@@ -116,14 +116,22 @@ void principalAdventure::completouAtv(const std::string& tipo) {
 }
 
 void controleGeralAdvKettlor::reiniciaAdventureKtl() {
-  logDebug("tira Jogo Didatico: {}", scenes().nameAt(kLessonPosition));
-  logDebug("tira Adventure: {}", scenes().nameAt(kStagePosition));
-  replaceScenes({scenes().nameAt(kLessonPosition), scenes().nameAt(kStagePosition)}, keys::faseAtual().get());
+  const std::string lesson = scenes().nameAt(kLessonPosition);
+  const std::string stage = scenes().nameAt(kStagePosition);
+  // Both go in the same step as the load, so until then each still stands in its place.
+  logDebug("tira Jogo Didatico: {}", lesson);
+  logDebug("Aguarda Tirar Jogo Didatico: {}", scenes().nameAt(kLessonPosition));
+  logDebug("tira Adventure: {}", stage);
+  logDebug("Aguarda Tirar Adventure: {}", scenes().nameAt(kStagePosition));
+  replaceScenes({lesson, stage}, keys::faseAtual().get());
 }
 
 void controleGeralAdvKettlor::finalizaDidatico() {
   keys::retornouDoDidatico().set("S");
-  reiniciaAdventureKtl();
+  logDebug("tira Jogo Didatico");
+  logDebug("tira Adventure");
+  logDebug("Carrega Novo Jogo Adventure");
+  replaceScenes({scenes().nameAt(kLessonPosition), scenes().nameAt(kStagePosition)}, keys::faseAtual().get());
 }
 
 void controleGeralAdvKettlor::reiniciaFase() {

@@ -119,6 +119,7 @@ void controleGeralAdvZX::finalizaDidaticoZX() {
 void controleGeralAdvZX::reiniciaAdventureZX() {
   logDebug("tira Jogo Didatico: {}", scenes().nameAt(kGamePosition));
   scenes().unload(scenes().nameAt(kGamePosition));
+  logDebug("Aguarda Tirar Jogo Didatico: {}", scenes().nameAt(kGamePosition));
   resumeMusic();
   showTapArea();
 }
@@ -148,7 +149,5 @@ void cadeadoZX::onPointerDown(const Pointer& /*pointer*/) {
   principalAdventureZX::bloqueiaClique();
   after(kOpeningSeconds, [] { scenes().loadAlone(kPellowFinaleScene); });
 }
-
-void menuCover::onStart() { scenes().load(kPellowMapScene); }
 
 }  // namespace moxa

@@ -65,12 +65,6 @@ class cadeadoZX final : public Behaviour, public Tappable {
   void onPointerDown(const Pointer& pointer) override;
 };
 
-/// Opens the Pellow map over its own scene.
-class menuCover final : public Behaviour {
- public:
-  void onStart() override;
-};
-
 /// A game lies over the map, or is about to.
 bool isPellowGameOpen();
 

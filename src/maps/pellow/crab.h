@@ -15,6 +15,7 @@ class caranguejoZX final : public Behaviour, public ContactListener {
   Event<> delivered;
 
   void removeBomba() { Bomba->destroy(); }
+  void onStart() override { logDebug("CARANGUEJO"); }
   void onTriggerExit(Ref<Object> other) override;
 
  private:

@@ -131,8 +131,14 @@ void scriptPlayer::terminaSobeBolha() {
 
 void Ancora::onTriggerEnter(Ref<Object> other) {
   if (!flags().estaNaAncora) return;
-  if (other->tag() == zone::leaveOutward) Player->leaveAnchor(saiIda, false);
-  if (other->tag() == zone::leaveBack) Player->leaveAnchor(saiVolta, true);
+  if (other->tag() == zone::leaveOutward) {
+    logDebug("----------------------1");
+    Player->leaveAnchor(saiIda, false);
+  }
+  if (other->tag() == zone::leaveBack) {
+    logDebug("----------------------2");
+    Player->leaveAnchor(saiVolta, true);
+  }
 }
 
 void clickPlantaBolha::onPointerDown(const Pointer& /*pointer*/) {

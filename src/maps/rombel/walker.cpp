@@ -44,6 +44,7 @@ void movimentacao::onLateFrame() {
 
 Sequence movimentacao::animate() {
   for (int frame = 0;; frame = animando ? (frame + 1) % kWalkFrames : 0) {
+    if (!animando) logDebug("AQUI!!!!!!!!!!!!!!");
     Personagem->get<Image>()->picture = Animado[animando ? frame : kStandingFrame];
     co_await seconds(0.05f);
   }

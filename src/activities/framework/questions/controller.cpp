@@ -192,6 +192,7 @@ void QuestionController::confereTurno() {
   --config.QuantTurno;
   if (confereSeAcabou()) return;
 
+  if (logsRoundTest()) logDebug("False");
   NumQuestao = 0;
   ++turno;
   std::erase_if(config.ListaPerguntas, [this](const auto& question) { return ListaPergEmJogo.contains(question); });

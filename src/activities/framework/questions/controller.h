@@ -43,6 +43,8 @@ class QuestionController : public Behaviour {
  protected:
   virtual bool drawsQuestions() const = 0;
   virtual void roundPrepared() {}
+  /// Writes the end test's answer to the debug log when a round closes and the activity goes on.
+  virtual bool logsRoundTest() const { return false; }
   virtual void answeredRight(const Ref<Object>& /*objClicado*/) {}
   virtual void CalcularPontuacao();
 
@@ -86,6 +88,7 @@ class BaseCtrl final : public QuestionController {
  private:
   bool drawsQuestions() const override { return configPerguntas().UsarPergRespAleatorio; }
   void roundPrepared() override;
+  bool logsRoundTest() const override { return true; }
   void answeredRight(const Ref<Object>& objClicado) override;
   void CalcularPontuacao() override;
   Sequence ChecarRespInput();

@@ -45,6 +45,10 @@ void LigarCtrl::onFrame() {
   const Transform toLine = line->object()->toWorld().inverse();
   line->points = {toLine(ponto1->worldPosition()),
                   toLine(ponto2 ? ponto2->worldPosition() : input().pointer().position)};
+  if (!ponto2) return;
+  logDebug("posi 1:({}, {})", line->points[0].x, line->points[0].y);
+  logDebug("posi 2:({}, {})", line->points[1].x, line->points[1].y);
+  logDebug("{}", posiAtualLinha);
 }
 
 Sequence LigarCtrl::salvarReiciniarPontos() {

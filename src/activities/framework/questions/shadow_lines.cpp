@@ -72,7 +72,9 @@ Ref<ItemLigar> Ligar::freeItemUnderPointer() const {
 void Ligar::ClicouOnde() {
   // A window or a button over the items takes the press.
   const Ref<Object> pressed = objectAt(input().pointer().position);
-  if (!Ativo && !(pressed && isOnCanvas(*pressed))) clicouDown(freeItemUnderPointer());
+  if (Ativo || (pressed && isOnCanvas(*pressed))) return;
+  clicouDown(freeItemUnderPointer());
+  if (Ativo && Ativo->lado == ItemLigar::ESQUEDO) logDebug("{}", Ativo->object()->name());
 }
 
 void Ligar::SoltouOnde() {

@@ -12,10 +12,15 @@ void scoreQZ3::onStart() {
   Score3::onStart();
   // First, since only the cards that are on show can be found.
   (isAfterBonusPart() ? telaSelObjBonus : maquina)->show();
+  logDebug("EhBonus: {}", keys::EhBonus.get());
   for (const int n : numbers(kStickers, 1)) {
+    for (const TextKey& key : {keys::dictationPlayed(n), keys::bonusTaken(n)}) logDebug("{}: {}", key.name, key.get());
     if (keys::dictationPlayed(n).get() == "S") objsPrateleira[n - 1]->show();
     if (keys::bonusTaken(n).get() != "S") continue;
-    if (const auto card = find<Button>(fmt::format("card{}", n))) card->interactable = false;
+    if (const auto card = find<Button>(fmt::format("card{}", n))) {
+      card->interactable = false;
+      logDebug("{}", card->object()->name());
+    }
     objsPrateleiraGBonus[n - 1]->show();
   }
 }
