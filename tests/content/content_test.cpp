@@ -28,19 +28,42 @@ TEST(Words, AreAtLeastFiveHundredEachWithItsPictureAndVoiceBaked) {
   }
 }
 
+/// The ids of the words that some lesson plays, not only shows beside them.
+std::set<std::string> wordsTaught(const Course& course) {
+  std::set<std::string> taught;
+  for (const Lesson& lesson : course.lessons()) {
+    for (const Word& word : lesson.words) taught.insert(word.id);
+  }
+  return taught;
+}
+
 TEST(Course, HasItsLessonsNoTwoAlikeAndTeachesEveryWord) {
   const Course& course = *bakedAssets().course;
-  std::set<std::string> taught;
   std::map<std::pair<std::string, std::set<std::string>>, std::string> sceneByGameAndWords;
   for (const Lesson& lesson : course.lessons()) {
     std::set<std::string> words;
     for (const Word& word : lesson.words) words.insert(word.id);
-    taught.insert(words.begin(), words.end());
     if (words.empty()) continue;  // Its game has keys of its own for them.
     EXPECT_EQ(sceneByGameAndWords.try_emplace({lesson.game, words}, lesson.scene).first->second, lesson.scene);
   }
   EXPECT_EQ(std::ranges::count(course.lessons(), false, &Lesson::isPartB), 208);
+  const std::set<std::string> taught = wordsTaught(course);
   for (const Word& word : course.words()) EXPECT_TRUE(taught.contains(word.id)) << word.id;
+}
+
+// A word of the list counts once the course has it, with its picture and voice, and a lesson plays it: a word
+// dropped from the last lesson that played it, or from the word list, fails here.
+TEST(Course, TeachesTheFirstWordsThatChildrenMeet) {
+  const Course& course = *bakedAssets().course;
+  const std::set<std::string> taught = wordsTaught(course);
+  const List<Entry> topics = course.table("first-words").items();
+  EXPECT_FALSE(topics.empty());
+  for (const Entry& topic : topics) {
+    for (const Entry& id : topic.items()) {
+      EXPECT_NO_THROW(course.word(id.text())) << id.place();
+      EXPECT_TRUE(taught.contains(id.text())) << id.place() << ": " << id.text();
+    }
+  }
 }
 
 /// Bakes a copy of the content with one more file in it.
