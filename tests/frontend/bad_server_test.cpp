@@ -25,6 +25,7 @@ struct BadServer : GameTest {
   void expectTheResultToArriveOnce() {
     EXPECT_THAT(ResultQueue{kDictation}.records(), SizeIs(1));
     app.school().intercept({});
+    uploads();
     open("Sincronia");
     app.waitForScene("Adventure");
     EXPECT_TRUE(isLessonDone(kDictation, 3));
@@ -32,8 +33,7 @@ struct BadServer : GameTest {
     app.wait(1);
     app.tap("BT_Voltar");
     app.wait(1);
-    const auto reports = app.school().workReports(kDemoPupil);
-    EXPECT_EQ(std::ranges::count(reports, "100%", &school::WorkReport::score), 1);
+    EXPECT_THAT(uploads(), ElementsAre("points 3", "report 3", "points 12", "report 12"));
     EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty());
   }
 };

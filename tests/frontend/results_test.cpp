@@ -72,6 +72,7 @@ TEST_F(Results, WaitOverARestartUntilTheSchoolIsBackAndThenArriveOnce) {
   app.school().goOnline();
   reopenMap();
   reopenMap();
+  EXPECT_THAT(uploads(), ElementsAre("points 3", "report 3"));
   EXPECT_THAT(reports(), ElementsAre("Rombel 1, Lesson 3, 100%"));
   EXPECT_EQ(prefs().get<std::string>("471234DICTATION_Rel"), "");
 }
@@ -108,12 +109,14 @@ TEST_F(Results, StayQueuedUnlessBothRequestsAreAnsweredAndDoNotHoldUpTheRest) {
 TEST_F(Results, AppendedDuringAPassAreKeptAndNoneIsSentTwice) {
   openBook(app, kRombel1);
   queue(1);
+  uploads();
   HeldSchool held{app, std::nullopt};
   closeAnActivity();
   queue(2);
   closeAnActivity();
   held.release();
   app.wait(1);
+  EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1", "points 2", "report 2"));
   EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 1"), HasSubstr("Lesson 2")));
 }
 
