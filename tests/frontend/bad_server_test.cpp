@@ -51,8 +51,22 @@ TEST_P(BadAnswers, StopNeitherTheMenusNorTheSyncNorALessonAndLoseNoResult) {
   expectTheResultToArriveOnce();
 }
 
+TEST_F(BadServer, ThatRefusesEverythingStopsNoLessonAndIsNotAskedAgain) {
+  app.school().intercept([](const std::string&) { return school::Reply{400, ""}; });
+  expectTheMenusToStayOpenToTaps();
+
+  uploads();
+  open("DICTATION_47_3");
+  Child{app}.solve();
+  app.wait(1);
+  open("Sincronia");
+  app.waitForScene("Adventure");
+  EXPECT_THAT(uploads(), ElementsAre("points 3", "report 3"));
+  EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, BadAnswers,
-                         testing::Values(school::Reply{503, "\"Label1\">1<"}, school::Reply{400, ""},
+                         testing::Values(school::Reply{503, "\"Label1\">1<"},
                                          school::Reply{302, "<html>Log in to this network</html>"},
                                          school::Reply{200, ""}, school::Reply{200, {"\xff\0*|,<\xe2", 7}},
                                          school::Reply{200, "\"Label1\">0,0,0,0,", true}));
