@@ -44,7 +44,7 @@ class Server::Parts {
   explicit Parts(const Options& options)
       : listener(options.port, [this](int socket) { https_.serve(socket); }),
         certificate(certificateIn(made(options.data))),
-        records(options.data, options.quickHashes),
+        records(options.data, options.quickHashes, options.today),
         files_(options.files),
         https_(certificate, [this](const Request& request) { return answer(request); }) {
     records.database.transaction([&] {

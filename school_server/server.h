@@ -17,6 +17,7 @@ struct Options {
   std::filesystem::path files;  ///< Static files: sounds/, videos/ and Images/.
   int port = 0;                 ///< 0 takes a free one.
   bool quickHashes = false;     ///< The cheapest password hashing, for throw-away data only.
+  Today today;                  ///< The day on which a request is received. Empty for this machine's own date.
 };
 
 /// An answer that a test sends in the server's place.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace school {
@@ -15,5 +16,8 @@ struct WorkReport {
 
   bool operator==(const WorkReport&) const = default;
 };
+
+/// Gives the day as "2026-03-01".
+using Today = std::function<std::string()>;
 
 }  // namespace school

@@ -1,5 +1,6 @@
 #include "school_server/records/progress.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -46,7 +47,12 @@ std::string listOf(const std::vector<int>& items) {
   return items.empty() ? "" : fmt::format("{},", fmt::join(items, ","));
 }
 
+std::string localDate() { return fmt::format("{:%F}", fmt::localtime(std::time(nullptr))); }
+
 }  // namespace
+
+Progress::Progress(Database& database, Today today)
+    : database_(database), today_(today ? std::move(today) : localDate) {}
 
 void Progress::store(std::string_view key, std::string_view text) {
   if (key.empty() || !fitsInAnswer(text)) throw Refusal("this text cannot be stored");
@@ -99,9 +105,9 @@ std::string Progress::fetch(std::string_view key) {
 void Progress::file(int student, const WorkReport& report) {
   requireAccount(student);
   database_.run(R"(
-    INSERT INTO work_reports (person, work, book, lesson, score, started, ended) VALUES (?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT DO NOTHING)",
-                {student, report.work, report.book, report.lesson, report.score, report.start, report.end});
+    INSERT INTO work_reports (person, work, book, lesson, score, started, ended, received)
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING)",
+                {student, report.work, report.book, report.lesson, report.score, report.start, report.end, today_()});
 }
 
 std::vector<WorkReport> Progress::reports(int student) {

@@ -15,7 +15,7 @@ struct Track {
 /// Stored texts, best points per lesson and work reports. What cannot be kept throws a Refusal.
 class Progress {
  public:
-  explicit Progress(Database& database) : database_(database) {}
+  Progress(Database& database, Today today);
 
   void store(std::string_view key, std::string_view text);
   /// Stores the text and the points together. The key names the lesson: "cha_1234_47_3" or "dic_1234_47_3".
@@ -26,7 +26,8 @@ class Progress {
   /// that passed: item n is the best known of lesson n.
   std::string fetch(std::string_view key);
 
-  /// A report that is already on file was sent twice, and is kept once.
+  /// A report that is already on file from the same day was sent twice, and is kept once. The request carries no
+  /// date: the same lesson played on another day with the same score and times is another visit.
   void file(int student, const WorkReport& report);
   std::vector<WorkReport> reports(int student);
 
@@ -34,6 +35,7 @@ class Progress {
   void requireAccount(int student);
 
   Database& database_;
+  Today today_;
 };
 
 }  // namespace school

@@ -10,14 +10,17 @@ namespace school {
 
 /// All that the schools keep, in one data folder.
 struct Records {
-  Records(const std::filesystem::path& folder, bool quickHashes)
-      : database(folder / "school.db"), passwords(quickHashes), accounts(database, passwords, folder / "outbox") {}
+  Records(const std::filesystem::path& folder, bool quickHashes, Today today)
+      : database(folder / "school.db"),
+        passwords(quickHashes),
+        accounts(database, passwords, folder / "outbox"),
+        progress(database, std::move(today)) {}
 
   Database database;
   Passwords passwords;
   Accounts accounts;
   Avatars avatars{database};
-  Progress progress{database};
+  Progress progress;
   Rankings rankings{database};
 };
 

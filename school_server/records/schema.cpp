@@ -1,9 +1,30 @@
 #include "school_server/records/schema.h"
 
 namespace school {
+namespace {
+
+/// Reports filed before they had a day keep an empty one.
+void giveWorkReportsADay(Database& database) {
+  if (database.first("SELECT 1 FROM pragma_table_info('work_reports') WHERE name = 'received'")) return;
+  database.runScript(R"(
+    CREATE TABLE work_reports_by_day (
+      id INTEGER PRIMARY KEY,
+      person INTEGER NOT NULL REFERENCES accounts,
+      work TEXT, book TEXT, lesson TEXT, score TEXT, started TEXT, ended TEXT, received TEXT NOT NULL,
+      UNIQUE (person, work, book, lesson, score, started, ended, received));
+    INSERT INTO work_reports_by_day SELECT id, person, work, book, lesson, score, started, ended, '' FROM work_reports;
+    DROP TABLE work_reports;
+    ALTER TABLE work_reports_by_day RENAME TO work_reports;
+  )");
+}
+
+}  // namespace
 
 bool createTablesIfNew(Database& database) {
-  if (database.first("SELECT 1 FROM sqlite_schema")) return false;
+  if (database.first("SELECT 1 FROM sqlite_schema")) {
+    giveWorkReportsADay(database);
+    return false;
+  }
   static_assert(kStudentCodeDigits == 4, "the check on people.id says the same");
   database.runScript(R"(
     CREATE TABLE levels (level INTEGER PRIMARY KEY, points_to_leave INTEGER NOT NULL);
@@ -41,11 +62,12 @@ bool createTablesIfNew(Database& database) {
     CREATE TABLE results (
       person INTEGER REFERENCES accounts, book INTEGER, challenge INTEGER, lesson INTEGER, points INTEGER NOT NULL,
       PRIMARY KEY (person, book, challenge, lesson)) WITHOUT ROWID;
+    -- The day on which a report was received: the request carries none.
     CREATE TABLE work_reports (
       id INTEGER PRIMARY KEY,
       person INTEGER NOT NULL REFERENCES accounts,
-      work TEXT, book TEXT, lesson TEXT, score TEXT, started TEXT, ended TEXT,
-      UNIQUE (person, work, book, lesson, score, started, ended));
+      work TEXT, book TEXT, lesson TEXT, score TEXT, started TEXT, ended TEXT, received TEXT NOT NULL,
+      UNIQUE (person, work, book, lesson, score, started, ended, received));
   )");
   return true;
 }

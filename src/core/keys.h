@@ -80,6 +80,8 @@ inline const IntKey totalJogo{"totalJogo"};
 inline std::string completionList(LessonKind kind) { return studentBookPrefix() + nameOf(kind) + "_Comp"; }
 inline IntKey completion(LessonKind kind, int lesson) { return {completionList(kind) + std::to_string(lesson)}; }
 inline TextKey resultQueue(LessonKind kind) { return {studentBookPrefix() + nameOf(kind) + "_Rel"}; }
+/// Beside the queue: a copy of each queued result whose points the platform has answered, in the queue's form.
+inline TextKey resultPointsAnswered(LessonKind kind) { return {studentBookPrefix() + nameOf(kind) + "_RelPontos"}; }
 inline IntKey bestLessonScore(LessonKind kind, int lesson) {
   return {fmt::format("{}{}", kind == LessonKind::CHALLENGE ? "_VOQZ_PTSC" : "_VOQZ_PTSD", lesson)};
 }

@@ -31,9 +31,13 @@ struct ResultRecord {
 };
 
 /// The visits that the platform does not have yet, of the student and book chosen when this is made.
+/// Each is uploaded in two requests, its points and then its work report. Which records are waiting only for their
+/// report is kept beside the queue, so that no request that the platform has answered goes out again. Records that read
+/// the same stand for visits that cannot be told apart: they are counted, not named.
 class ResultQueue {
  public:
-  explicit ResultQueue(LessonKind kind) : key_(keys::resultQueue(kind)) {}
+  explicit ResultQueue(LessonKind kind)
+      : key_(keys::resultQueue(kind)), pointsAnswered_(keys::resultPointsAnswered(kind)) {}
 
   /// Oldest first. What is not a whole record is passed over.
   List<ResultRecord> records() const;
@@ -41,8 +45,19 @@ class ResultQueue {
   /// Leaves the other records, also those appended meanwhile.
   void remove(const ResultRecord& record) const;
 
+  /// Whether one of the records that read like this one has its points on the platform.
+  bool hasPointsAnswered(const ResultRecord& record) const { return recordsIn(pointsAnswered_).contains(record); }
+  void notePointsAnswered(const ResultRecord& record) const {
+    pointsAnswered_.set(pointsAnswered_.get() + record.text());
+  }
+
  private:
+  static List<ResultRecord> recordsIn(const TextKey& key);
+  /// Takes out the oldest record that reads like this one, if there is one.
+  static void removeFrom(const TextKey& key, const ResultRecord& record);
+
   TextKey key_;
+  TextKey pointsAnswered_;
 };
 
 /// One stay in a lesson scene. The scene's recorder is one; the ends of lessons tell it that the child got there.

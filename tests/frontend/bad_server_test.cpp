@@ -25,6 +25,7 @@ struct BadServer : GameTest {
   void expectTheResultToArriveOnce() {
     EXPECT_THAT(ResultQueue{kDictation}.records(), SizeIs(1));
     app.school().intercept({});
+    uploads();
     open("Sincronia");
     app.waitForScene("Adventure");
     EXPECT_TRUE(isLessonDone(kDictation, 3));
@@ -32,8 +33,7 @@ struct BadServer : GameTest {
     app.wait(1);
     app.tap("BT_Voltar");
     app.wait(1);
-    const auto reports = app.school().workReports(kDemoPupil);
-    EXPECT_EQ(std::ranges::count(reports, "100%", &school::WorkReport::score), 1);
+    EXPECT_THAT(uploads(), ElementsAre("points 3", "report 3", "points 12", "report 12"));
     EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty());
   }
 };
@@ -51,8 +51,22 @@ TEST_P(BadAnswers, StopNeitherTheMenusNorTheSyncNorALessonAndLoseNoResult) {
   expectTheResultToArriveOnce();
 }
 
+TEST_F(BadServer, ThatRefusesEverythingStopsNoLessonAndIsNotAskedAgain) {
+  app.school().intercept([](const std::string&) { return school::Reply{400, ""}; });
+  expectTheMenusToStayOpenToTaps();
+
+  uploads();
+  open("DICTATION_47_3");
+  Child{app}.solve();
+  app.wait(1);
+  open("Sincronia");
+  app.waitForScene("Adventure");
+  EXPECT_THAT(uploads(), ElementsAre("points 3", "report 3"));
+  EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, BadAnswers,
-                         testing::Values(school::Reply{503, "\"Label1\">1<"}, school::Reply{400, ""},
+                         testing::Values(school::Reply{503, "\"Label1\">1<"},
                                          school::Reply{302, "<html>Log in to this network</html>"},
                                          school::Reply{200, ""}, school::Reply{200, {"\xff\0*|,<\xe2", 7}},
                                          school::Reply{200, "\"Label1\">0,0,0,0,", true}));

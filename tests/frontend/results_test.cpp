@@ -45,8 +45,8 @@ struct Results : GameTest {
     }
   }
 
-  static void queue(int lesson) {
-    ResultQueue{kDictation}.append({47, lesson, 100, "01/03/2026", "10:00:00", "10:05:00"});
+  static void queue(int lesson, int points = 100) {
+    ResultQueue{kDictation}.append({47, lesson, points, "01/03/2026", "10:00:00", "10:05:00"});
   }
 };
 
@@ -72,6 +72,7 @@ TEST_F(Results, WaitOverARestartUntilTheSchoolIsBackAndThenArriveOnce) {
   app.school().goOnline();
   reopenMap();
   reopenMap();
+  EXPECT_THAT(uploads(), ElementsAre("points 3", "report 3"));
   EXPECT_THAT(reports(), ElementsAre("Rombel 1, Lesson 3, 100%"));
   EXPECT_EQ(prefs().get<std::string>("471234DICTATION_Rel"), "");
 }
@@ -108,13 +109,57 @@ TEST_F(Results, StayQueuedUnlessBothRequestsAreAnsweredAndDoNotHoldUpTheRest) {
 TEST_F(Results, AppendedDuringAPassAreKeptAndNoneIsSentTwice) {
   openBook(app, kRombel1);
   queue(1);
+  uploads();
   HeldSchool held{app, std::nullopt};
   closeAnActivity();
   queue(2);
   closeAnActivity();
   held.release();
   app.wait(1);
+  EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1", "points 2", "report 2"));
   EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 1"), HasSubstr("Lesson 2")));
+}
+
+TEST_F(Results, SendAgainOnlyWhatThePlatformHasNotAnsweredEvenAfterARestart) {
+  openBook(app, kRombel1);
+  // Two visits that read the same are two visits.
+  for (const int lesson : {1, 1, 2}) queue(lesson);
+  app.school().intercept([](const std::string& request) -> std::optional<school::Reply> {
+    if (contains(request, "trabalho_aluno")) return school::Reply{503, ""};
+    return std::nullopt;
+  });
+  uploads();
+  closeAnActivity();
+  app.wait(1);
+  // The second copy of lesson 1 counts on the points of the first: the platform has had one of each.
+  EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1", "report 1", "points 2", "report 2"));
+
+  app.school().intercept({});
+  app.restart();
+  openBook(app, kRombel1);
+  closeAnActivity();
+  app.wait(1);
+  EXPECT_THAT(uploads(), ElementsAre("report 1", "points 1", "report 1", "report 2"));
+  EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty());
+}
+
+TEST_F(Results, ThatThePlatformRefusesAreSentOnceAndLeaveTheQueue) {
+  // The school itself refuses more than 1000 points; a report is refused here in its place.
+  const std::pair<int, std::optional<school::Reply>> cases[] = {{5000, std::nullopt}, {100, school::Reply{400, ""}}};
+  for (const auto& [points, reportReply] : cases) {
+    openBook(app, kRombel1);
+    queue(1, points);
+    app.school().intercept([reply = reportReply](const std::string& request) {
+      return contains(request, "trabalho_aluno") ? reply : std::nullopt;
+    });
+    uploads();
+    for (int closings = 0; closings < 2; ++closings) {
+      closeAnActivity();
+      app.wait(1);
+    }
+    EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1")) << points;
+    EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty()) << points;
+  }
 }
 
 TEST_F(Results, ThePlatformsProgressWinsExceptForALessonStillQueued) {

@@ -14,7 +14,7 @@ constexpr int kKills = MOXA_KILLS;
 constexpr int kLongestDelayMicroseconds = 2000;
 
 /// What the doomed process tells the test, one byte at a time.
-enum Sign : char { lessonFinished = 'f', secondPartFinished = 's', killMe = 'k' };
+enum Sign : char { lessonFinished = 'f', secondPartFinished = 's', killMe = 'k', pointsSent = 'p', reportSent = 'r' };
 
 /// The moment from which the process has at most two milliseconds left. Writes are rare, so most kills are aimed at
 /// them. In the second part of a lesson, play is counted from the end of the first, over the hand-over between them.
@@ -24,6 +24,20 @@ enum class Cue { midPlay, lessonEnds, lessonCloses, pointsArrive, reportArrives 
 List<std::string> partsOf(const Lesson& lesson) {
   if (!lesson.hasPartB) return {lesson.scene};
   return {lesson.scene, lesson.scene + "B"};
+}
+
+/// Which of the two requests of a result this is, if it uploads one of the lesson's.
+std::optional<Sign> uploadOf(const Lesson& lesson, const std::string& request) {
+  const bool isChallenge = lesson.kind == LessonKind::CHALLENGE;
+  if (contains(request, fmt::format("gravaDados&vlr={}_{}_{}_{}&", isChallenge ? "cha" : "dic", kDemoPupil,
+                                    lesson.book.id, lesson.number))) {
+    return pointsSent;
+  }
+  if (contains(request, isChallenge ? "Virel%20Challenge" : "Virel%20Dictation") &&
+      request.ends_with(fmt::format("&nivel=Lesson%20{}", lesson.number))) {
+    return reportSent;
+  }
+  return std::nullopt;
 }
 
 bool hasFinished(const std::string& scene) {
@@ -38,6 +52,7 @@ class Victim {
 
   /// Aims at the cue in one part of the lesson: 0 for its first scene, 1 for its second part.
   void play(const Lesson& lesson, Cue cue, int part, int frames) {
+    watchUploads(lesson, std::nullopt);
     const List<std::string> parts = partsOf(lesson);
     app_.afterFrame += [=, this, seen = std::array<bool, 2>{}, endedAt = std::array<int64_t, 2>{-1, -1}]() mutable {
       for (const int i : numbers(parts.count())) {
@@ -66,10 +81,7 @@ class Victim {
   }
 
   void upload(const Lesson& lesson, Cue cue) {
-    app_.school().intercept([=, this](const std::string& request) {
-      if (contains(request, cue == Cue::pointsArrive ? "gravaDados" : "trabalho_aluno")) tell(killMe);
-      return std::nullopt;
-    });
+    watchUploads(lesson, cue == Cue::pointsArrive ? pointsSent : reportSent);
     openBook(app_, lesson.book.id);
     for (const bool activityIsOpen : {true, false}) {
       flags().EmDidatico = activityIsOpen;
@@ -80,6 +92,16 @@ class Victim {
 
   void tell(Sign sign) const {
     if (write(pipe_, &sign, 1) != 1) _exit(1);
+  }
+
+  /// Tells of each request that uploads a result of the lesson as it arrives, and asks to die at the first of `killAt`.
+  void watchUploads(const Lesson& lesson, std::optional<Sign> killAt) {
+    app_.school().intercept([=, this](const std::string& request) {
+      const std::optional<Sign> sent = uploadOf(lesson, request);
+      if (sent) tell(*sent);
+      if (sent && sent == killAt) tell(killMe);
+      return std::nullopt;
+    });
   }
 
  private:
@@ -146,6 +168,22 @@ struct Kills : testing::Test {
     bool bonusNext = false;
   };
 
+  /// The requests of one lesson's results that reached the school, and how many of them a kill may have cut short:
+  /// the last one before each kill, which may have been answered without the game knowing it.
+  struct Sends {
+    int points = 0;
+    int reports = 0;
+    int pointsCut = 0;
+    int reportsCut = 0;
+
+    void add(std::string signs) {
+      std::erase_if(signs, [](char sign) { return sign != pointsSent && sign != reportSent; });
+      points += static_cast<int>(std::ranges::count(signs, pointsSent));
+      reports += static_cast<int>(std::ranges::count(signs, reportSent));
+      if (!signs.empty()) ++(signs.back() == pointsSent ? pointsCut : reportsCut);
+    }
+  };
+
   static Marks marksOf(Session& app, const Lesson& lesson) {
     keys::livroEscolhido.set(lesson.book.id);
     Marks marks{isLessonDone(lesson.kind, lesson.number), StageLesson{lesson.kind, lesson.number}.isDone()};
@@ -187,6 +225,7 @@ TEST_F(Kills, LoseNoFinishedLessonAndLeaveNoneHalfRecorded) {
   int finished = 0;
   bool isQueued = false;
   std::map<std::string, int> visitsOf;  // Of each finished lesson, as they were recorded when it finished.
+  std::map<std::string, Sends> sendsOf;
   for (int kills = 0; kills < kKills && !HasFailure(); ++kills) {
     const Lesson& lesson = lessons[finished - isQueued];
     const int parts = partsOf(lesson).count();
@@ -214,6 +253,11 @@ TEST_F(Kills, LoseNoFinishedLessonAndLeaveNoneHalfRecorded) {
       if (marks.done) EXPECT_EQ(marks.bonusNext, marks.visits == 2);
     }
     if (isQueued) EXPECT_EQ(marks.visits, visitsOf[lesson.scene]) << "the upload has lost or made a visit";
+    // Each visit's points and report go once, and again only if a kill may have cut them short.
+    Sends& sends = sendsOf[lesson.scene];
+    sends.add(signs);
+    EXPECT_LE(sends.points, marks.visits + sends.pointsCut) << "points that the school had answered went again";
+    EXPECT_LE(sends.reports, marks.visits + sends.reportsCut) << "a report that the school had answered went again";
     if (marks.done && !isQueued) visitsOf[lesson.scene] = marks.visits;
     finished += marks.done && !isQueued;
     isQueued = marks.queued > 0;

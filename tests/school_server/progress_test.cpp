@@ -1,3 +1,6 @@
+#include <atomic>
+
+#include "school_server/records/database.h"
 #include "tests/school_server/school_fixture.h"
 
 namespace school {
@@ -6,7 +9,13 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::SizeIs;
 using SchoolProgress = SchoolTest;
+
+const std::string kReport =
+    "trabalho_aluno&id_aluno=1234&trabalho=Virel%20Challenge&livro=Rombel%201&score=85%20%25"
+    "&hini=10:00:00&hfim=10:05:00&nivel=Lesson%203";
+const WorkReport kFiled{"Virel Challenge", "Rombel 1", "Lesson 3", "85 %", "10:00:00", "10:05:00"};
 
 std::string classesWhere(const std::string& condition) {
   return "select_lista&select=select%20GRUPO,%20ID_PROF%20from%20gride_alunos_modulo%20where%20" + condition +
@@ -82,12 +91,9 @@ TEST_F(SchoolProgress, APupilWhoDoesNotShareIsRankedOnlyInTheClass) {
 }
 
 TEST_F(SchoolProgress, EverythingSurvivesARestartOnTheSamePort) {
-  const std::string report =
-      "trabalho_aluno&id_aluno=1234&trabalho=Virel%20Challenge&livro=Rombel%201&score=85%20%25"
-      "&hini=10:00:00&hfim=10:05:00&nivel=Lesson%203";
   signUp("700001", "flora", "secret");
   upload("cha_1234_47_1", 85);
-  ask(report);
+  ask(kReport);
   ask("gravaDados&vlr=REC_DIC_1234_47_&texto_gravar=false|false");
   ask("gravaDados&vlr=REC_DIC_1234_47_&texto_gravar=true|false");
   const std::string certificate = readFile(server->certificate());
@@ -98,10 +104,39 @@ TEST_F(SchoolProgress, EverythingSurvivesARestartOnTheSamePort) {
   EXPECT_THAT(logIn("flora", "secret"), HasSubstr("Flora"));
   EXPECT_EQ(ask("pegaDados&vlr=471234CHALLENGE_Comp"), "0,85,");
   EXPECT_EQ(ask("pegaDados&vlr=REC_DIC_1234_47_"), "true|false");
-  const std::vector<WorkReport> once{{"Virel Challenge", "Rombel 1", "Lesson 3", "85 %", "10:00:00", "10:05:00"}};
+  const std::vector<WorkReport> once{kFiled};
   EXPECT_EQ(server->workReports(1234), once);
-  EXPECT_EQ(ask(report), "1");
+  EXPECT_EQ(ask(kReport), "1");
   EXPECT_EQ(server->workReports(1234), once);
+}
+
+TEST_F(SchoolProgress, AWorkReportSentAgainOnTheSameDayIsKeptOnceAndOnAnotherDayIsAnotherVisit) {
+  std::atomic<int> day = 1;
+  options.today = [&day] { return "2026-03-0" + std::to_string(day.load()); };
+  restart();
+  for (const int on : {1, 1, 2}) {
+    day = on;
+    EXPECT_EQ(ask(kReport), "1");
+  }
+  EXPECT_EQ(server->workReports(1234), std::vector<WorkReport>(2, kFiled));
+}
+
+TEST_F(SchoolProgress, WorkReportsFiledBeforeTheyHadADayAreKept) {
+  ask(kReport);
+  server.reset();
+  Database{folder / "data" / "school.db"}.runScript(R"(
+    CREATE TABLE dayless (
+      id INTEGER PRIMARY KEY, person INTEGER NOT NULL REFERENCES accounts,
+      work TEXT, book TEXT, lesson TEXT, score TEXT, started TEXT, ended TEXT,
+      UNIQUE (person, work, book, lesson, score, started, ended));
+    INSERT INTO dayless SELECT id, person, work, book, lesson, score, started, ended FROM work_reports;
+    DROP TABLE work_reports;
+    ALTER TABLE dayless RENAME TO work_reports;
+  )");
+  restart();
+  EXPECT_EQ(server->workReports(1234), std::vector<WorkReport>{kFiled});
+  EXPECT_EQ(ask(kReport.substr(0, kReport.size() - 1) + "4"), "1");
+  EXPECT_THAT(server->workReports(1234), SizeIs(2));
 }
 
 }  // namespace

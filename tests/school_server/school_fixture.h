@@ -12,6 +12,11 @@
 
 namespace school {
 
+inline void PrintTo(const WorkReport& report, std::ostream* out) {
+  *out << report.work << ", " << report.book << ", " << report.lesson << ", " << report.score << ", " << report.start
+       << "-" << report.end;
+}
+
 struct Fetched {
   long status = 0;  ///< 0 when the transfer failed.
   std::string body;

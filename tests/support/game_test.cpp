@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include <regex>
+
 namespace moxa {
 
 Sequence keep(Task<web::Answer> call, std::optional<web::Answer>* answer) { *answer = co_await call; }
@@ -54,6 +56,18 @@ List<std::string> GameTest::commands() {
   List<std::string> found;
   for (const std::string& request : app.school().takeRequests()) {
     if (contains(request, marker)) found.push_back(request.substr(request.find(marker) + marker.size()));
+  }
+  return found;
+}
+
+List<std::string> GameTest::uploads() {
+  static const std::regex points{R"(gravaDados&vlr=(?:cha|dic)_\d+_\d+_(\d+)&.*)"};
+  static const std::regex report{R"(trabalho_aluno&.*&nivel=Lesson%20(\d+))"};
+  List<std::string> found;
+  std::smatch lesson;
+  for (const std::string& command : commands()) {
+    if (std::regex_match(command, lesson, points)) found.push_back("points " + lesson[1].str());
+    if (std::regex_match(command, lesson, report)) found.push_back("report " + lesson[1].str());
   }
   return found;
 }

@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "core/results.h"
 #include "frontend/webservice/platform.h"
 #include "playtest/child.h"
 #include "playtest/routes.h"
@@ -16,6 +17,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+
+inline void PrintTo(const ResultRecord& record, std::ostream* out) { *out << record.text(); }
 
 /// Awaits the call and leaves its answer there.
 Sequence keep(Task<web::Answer> call, std::optional<web::Answer>* answer);
@@ -68,6 +71,8 @@ class GameTest : public testing::Test {
   void open(const std::string& scene) { openScene(app, scene); }
   /// The commands that the school got since the last call, each from its name on.
   List<std::string> commands();
+  /// The same, of the result uploads only: "points 3" and "report 3" for lesson 3.
+  List<std::string> uploads();
   /// Sends a command to the school and waits for the answer.
   web::Answer ask(Task<web::Answer> call);
 
