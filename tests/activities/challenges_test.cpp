@@ -1,5 +1,8 @@
 #include "activities/rombel_challenge/challenges.h"
 
+#include <map>
+#include <set>
+
 #include "activities/rombel_challenge/answer_buttons.h"
 #include "activities/rombel_challenge/jigsaw_piece.h"
 #include "activities/rombel_challenge/picture_games.h"
@@ -53,6 +56,51 @@ TEST_F(Challenges, EachEndsOnceOnItsBooksShelfWithItsOwnPrizeAndLeftEarlyComplet
     EXPECT_THAT(ResultQueue{lesson.kind}.records(),
                 ElementsAre(testing::Field(&ResultRecord::points, 0), testing::Field(&ResultRecord::points, 100)));
   }
+}
+
+TEST_F(Challenges, EachWritesItsClosingLineOnceAsItLeaves) {
+  const std::map<std::string, std::string> endLines{{"ScriptPrincipal_cha_Game9", "AcabouJogo"},
+                                                    {"qz2_cha_ScriptPrincipal_g3", "AcabouJogo"},
+                                                    {"qz2_cha_ScriptPrincipal_g5", "Acabou"},
+                                                    {"qz2_cha_ScriptPrincipal_g7", "ACABOU"},
+                                                    {"ScriptPrincipal_cha_48_Game12", "Acabou"},
+                                                    {"didatico_2", "AcabouJogo"},
+                                                    {"didatico3", "Acabou"},
+                                                    {"didatico4", "Acabou"},
+                                                    {"didatico5", "AcabouJogo"},
+                                                    {"cha5", "Acabou"},
+                                                    {"cha6", "AcabouJogo"},
+                                                    {"cha7", "AcabouJogo"},
+                                                    {"cha9", "ACABOU"},
+                                                    {"cha11", "Acabou"}};
+  DebugLines debug{app};
+  std::set<std::string> played;
+  for (const Lesson& lesson : bakedAssets().course->lessons()) {
+    if (!endLines.contains(lesson.game)) continue;
+    SCOPED_TRACE(lesson.scene);
+    played.insert(lesson.game);
+    open(lesson.scene);
+    child.solve();
+    EXPECT_EQ(std::ranges::count(debug.take(), endLines.at(lesson.game)), 1);
+  }
+  EXPECT_EQ(played.size(), endLines.size());
+}
+
+TEST_F(Challenges, TheDebugLogCountsRightAnswersAsEachLessonCountsThem) {
+  DebugLines debug{app};
+  const auto counts = [&](const std::string& lesson, const std::string& prefix) {
+    open(lesson);
+    child.solve();
+    return debug.takeStarting(prefix);
+  };
+  // A picture quiz of four pictures counts at the tap; those of three once the right clip has played.
+  EXPECT_EQ(counts("CHALLENGE_49_5", "Acerto eh: ").front(), "Acerto eh: 1");
+  EXPECT_EQ(counts("CHALLENGE_49_9", "Acerto eh: ").front(), "Acerto eh: 0");
+  EXPECT_THAT(counts("CHALLENGE_49_8", "Acertos eh: "), SizeIs(10));
+  EXPECT_THAT(counts("CHALLENGE_48_2", "Acertos eh: "), IsEmpty());
+  EXPECT_THAT(counts("CHALLENGE_49_3", "Acertos = "),
+              ElementsAre("Acertos = 1", "Acertos = 2", "Acertos = 3", "Acertos = 4", "Acertos = 5", "Acertos = 6",
+                          "Acertos = 7"));
 }
 
 TEST_F(Challenges, ARightPairCountsOnlyInItsTurn) {

@@ -72,6 +72,23 @@ TEST_F(Rounds, ASceneMayCaptionItsRepeatButtonAndShowPicturesAtTheirOwnSize) {
   EXPECT_EQ(image->object()->size, image->picture.size());
 }
 
+TEST_F(Rounds, ARombel3LessonNotesTheCalledSceneAndEachPartThatItLeavesForTheScore) {
+  DebugLines debug{app};
+  const auto notes = [&](const std::string& lesson) {
+    open(lesson);
+    Child{app}.solve();
+    return debug.take(
+        [](const std::string& line) { return line.starts_with("A CENA") || contains(line, "Descarrega"); });
+  };
+  EXPECT_THAT(
+      notes("DICTATION_49_7"),
+      ElementsAre("A CENA É: -------------DICTATION_49_7", "===========================Descarrega: DICTATION_49_7",
+                  "A CENA É: -------------DICTATION_49_7B", "=========================== Descarrega: DICTATION_49_7B"));
+  EXPECT_THAT(notes("DICTATION_49_4"), ElementsAre("===========================Descarrega: DICTATION_49_4",
+                                                   "=========================== Descarrega: DICTATION_49_4B"));
+  EXPECT_THAT(notes("DICTATION_49_10"), IsEmpty());
+}
+
 using Prizes = GameTest;
 
 TEST_F(Prizes, AreStoredOnlyAfterTheirLineAndEachBookKeepsItsOwn) {

@@ -70,6 +70,23 @@ TEST_F(KettlorChain, EveryKindOfPartThatIsLostCountsOnceAndMovesOn) {
   }
 }
 
+TEST_F(KettlorChain, TheKeypadNotesTheNumberAskedAtEachKeyAndHowThePartEnded) {
+  DebugLines debug{app};
+  open("CHALLENGE_51_5");
+  playParts(1, false);
+  debug.take();
+  playParts(1, true);
+  const List<std::string> lines = debug.take();
+  List<std::string> asked;
+  for (const std::string& line : lines) {
+    if (line.size() == 2 && std::ranges::all_of(line, [](char c) { return std::isdigit(c) != 0; }))
+      asked.push_back(line);
+  }
+  ASSERT_THAT(asked, SizeIs(2 * kMissesThatLose));
+  EXPECT_THAT(asked, testing::Each(asked.front()));
+  EXPECT_THAT(lines, Contains("Fim do jogo 4: perdeu"));
+}
+
 TEST_F(KettlorChain, TheScoreShowsHalvesRoundedUpAndStoresThemRoundedToEven) {
   const std::vector<std::tuple<int, int, std::string, int, bool>> cases{
       {5, 3, "63%", 62, false}, {1, 7, "13%", 12, false}, {3, 5, "38%", 38, false}, {2, 1, "67%", 67, false},

@@ -28,6 +28,26 @@ TEST_F(PellowGames, AFinishedGameStaysTickedAfterARestartForThatStudentAlone) {
   EXPECT_TRUE(isTicked(13));
 }
 
+TEST_F(PellowGames, TheDebugLogFollowsTheTwoSetPanelsAndNotesTheJigsawsEndAroundItsReport) {
+  const auto sceneOf = [](const std::string& game) {
+    return std::ranges::find(bakedAssets().course->lessons(), game, &Lesson::game)->scene;
+  };
+  DebugLines debug{app};
+  open(sceneOf("Game3DIC_Principal"));
+  Child{app}.solve();
+  EXPECT_THAT(
+      debug.take([](const std::string& line) { return line.starts_with("RODADAS") || line.starts_with("AQUI"); }),
+      ElementsAre("RODADAS É: 0", "RODADAS É: 1", "AQUI TA CHEGANDO", "RODADAS É: 1", "AQUI TA CHEGANDO",
+                  "RODADAS É: 1", "AQUI TA CHEGANDO"));
+
+  open(sceneOf("Game1CHA_Principal"));
+  Child{app}.solve();
+  EXPECT_THAT(debug.take([](const std::string& line) {
+    return line == "ACABOU" || line == "acabou\n" || line.starts_with("STR atvCompletasZX");
+  }),
+              ElementsAre("ACABOU", testing::StartsWith("STR atvCompletasZX"), "acabou\n"));
+}
+
 TEST_F(PellowGames, BackMarksNothingAndReturnsToAMapWithTapsAndMusicInBothBooks) {
   for (const char* game : {"atv2_livro69", "atv2_livro71"}) {
     open(game);

@@ -69,12 +69,14 @@ TEST_F(TypedDictation, UnderSeventyPercentLeavesTheLessonOpen) {
   EXPECT_FALSE((StageLesson{LessonKind::DICTATION, 1}.isDone()));
 }
 
-TEST_F(TypedDictation, OnlyADeveloperCanWinWithF1) {
-  for (const bool developer : {false, true}) {
-    app.nextSettings().debugLog = developer;
+TEST_F(TypedDictation, OnlyStaffCanWinWithF1) {
+  // A build that writes its debug log is no member of staff; the pupil's address is in the staff's domain.
+  for (const bool staff : {false, true}) {
+    app.nextSettings().debugLog = !staff;
+    app.nextSettings().staffDomain = staff ? "example.com" : "";
     start();
     app.key(Key::f1);
-    EXPECT_EQ(Session::textOf("pcent"), developer ? "100%" : "");
+    EXPECT_EQ(Session::textOf("pcent"), staff ? "100%" : "");
   }
   Log::instance().showsDebug = false;
 }

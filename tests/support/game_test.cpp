@@ -30,6 +30,18 @@ DebugLines::~DebugLines() {
   Log::instance().onDebug = {};
 }
 
+List<std::string> DebugLines::take(const std::function<bool(const std::string&)>& keeps) {
+  List<std::string> kept;
+  for (std::string& line : take()) {
+    if (keeps(line)) kept.push_back(std::move(line));
+  }
+  return kept;
+}
+
+List<std::string> DebugLines::takeStarting(const std::string& prefix) {
+  return take([&](const std::string& line) { return line.starts_with(prefix); });
+}
+
 List<std::string> DebugLines::from(const std::string& first, int count) {
   const auto start = std::ranges::find(lines_, first);
   if (start == lines_.end()) return {};

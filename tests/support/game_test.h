@@ -50,6 +50,10 @@ class DebugLines {
 
   /// The lines written since the last call.
   List<std::string> take() { return std::exchange(lines_, {}); }
+  /// Those of them that `keeps` accepts.
+  List<std::string> take(const std::function<bool(const std::string&)>& keeps);
+  /// Those of them that begin with `prefix`.
+  List<std::string> takeStarting(const std::string& prefix);
   /// Takes the lines up to the first that reads `first`, and returns that one and up to `count` - 1 after it.
   /// Takes nothing if no line reads `first`.
   List<std::string> from(const std::string& first, int count);

@@ -26,7 +26,10 @@ void ChallengeGame::comeca() {
 void RombelGame::endAfter(float delay) {
   if (std::exchange(jaAcabou, true)) return;
   if (score >= kPassMark) won();
-  after(delay, [this] { leave(); });
+  after(delay, [this] {
+    if (!endLine.empty()) logDebug("{}", endLine);
+    leave();
+  });
 }
 
 Sequence ChallengeGame::LiberaAcao(Clip sound) {

@@ -24,6 +24,7 @@ class RombelGame : public LessonGame {
 
   /// Of full marks: what the child got right by the end. Only a game that its misses can end lowers it.
   int score = kFullMarks;
+  std::string_view endLine;  ///< Written to the debug log as the lesson leaves, if any.
 
  private:
   virtual void leave() = 0;

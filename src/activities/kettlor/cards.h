@@ -93,6 +93,7 @@ class Game6_pt11 final : public ChainPart {
 class Drag_game6_pt11 final : public LastTouchedDrag {
  public:
   explicit Drag_game6_pt11(const Ref<Game6_pt11>& scriptPrincipal);
+  void onStart() override { logDebug("Posi Obj{}", object()->worldPosition().x); }
   void onBeginDrag(const Pointer& pointer) override;
 };
 

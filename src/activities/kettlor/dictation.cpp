@@ -1,7 +1,7 @@
 #include "activities/kettlor/dictation.h"
 
-#include "core/settings.h"
 #include "core/shuffle.h"
+#include "maps/kettlor/stage.h"
 
 namespace moxa {
 namespace {
@@ -50,7 +50,7 @@ void AbstrataDictation::PreencheRespostas() const {
 }
 
 bool AbstrataDictation::Verifica() {
-  if (settings().debugLog && input().keyWentDown(Key::f1) && !fimm) {
+  if (isStaff() && input().keyWentDown(Key::f1) && !fimm) {
     acertou = kDeveloperScore;
     errou = 0;
     acabaJogo();

@@ -39,7 +39,7 @@ class AbstrataDictation final : public Component {
   void LimpaBox();
   /// Locks and marks the rows, and returns how many are right. When all are, it lays out the pictures.
   int Check();
-  /// Whether every cell is filled. In a build with the debug log, F1 wins the lesson here.
+  /// Whether every cell is filled. For a member of staff, F1 wins the lesson here.
   bool Verifica();
   void acabaJogo();
   bool isOver() const { return fimm; }

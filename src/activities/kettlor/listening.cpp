@@ -106,6 +106,7 @@ void ValidaJogo4::PegaClique(int numero) {
   std::string& Digitado = TextNumbers->text;
   if (numero == kClearKey) return Digitado.clear();
   Digitado += std::to_string(numero);
+  logDebug("{}", Numeros[Posicoes[rightAnswers()]]);
   if (Digitado.size() == 2) run(judge(Digitado == Numeros[Posicoes[rightAnswers()]]));
 }
 
@@ -127,6 +128,7 @@ Sequence ValidaJogo4::judge(bool right) {
   judging_ = false;
   if (!hasEnded()) co_return;
   countPart();
+  logDebug("Fim do jogo 4: {}", hasWon() ? "ganhou" : "perdeu");
   handOff();
   object()->destroy();
 }

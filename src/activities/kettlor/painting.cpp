@@ -7,6 +7,7 @@ namespace moxa {
 void Game5_part7::setaCor(int id) {
   corTinta = id;
   bloqueiaClick->hide();
+  logDebug("corTinta: {}", id);
 }
 
 void Game5_part7::pintar(const Ref<Image>& renderizador) const {
@@ -24,6 +25,7 @@ void Game5_part7::acertouErrou(bool right, const Ref<Object>& area) {
 // Painting and judging go together: a right area that was painted but not judged would make the part unwinnable.
 void pintarCha::onPointerUp(const Pointer& /*pointer*/) {
   if (script->hasEnded() || std::exchange(painted_, true)) return;
+  logDebug("clicou\n{}", id);
   script->pintar(object()->get<Image>());
   script->acertouErrou(isRight, object());
 }

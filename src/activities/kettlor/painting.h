@@ -26,6 +26,7 @@ class Game5_part7 final : public ChainPart {
 class pintarCha final : public Component, public Tappable {
  public:
   Ref<Game5_part7> script;
+  int id = 0;  ///< Names the area in the debug log.
   bool isRight = false;
 
   void onPointerUp(const Pointer& pointer) override;

@@ -26,6 +26,7 @@ void buildPainting(PartScene& part) {
     addText(area, "Label", words[i].text, {0, -52}, {156, 40}, 28)->style.wraps = false;
     const Ref<pintarCha> paintable = area->add<pintarCha>();
     paintable->script = game;
+    paintable->id = i;
     paintable->isRight = i < Game5_part7::kRightAreas;
   }
 

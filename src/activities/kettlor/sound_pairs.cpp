@@ -8,6 +8,11 @@ void SoundPairs::comeca() {
   objetosJogo->show();
 }
 
+void SoundPairs::clickBtsSom(int id) {
+  idDoSom = id;
+  logDebug("idDoSom: {}", id);
+}
+
 Sequence SoundPairs::holdTaps() {
   blocker->show();
   co_await seconds(listeningSeconds_);
@@ -29,6 +34,11 @@ Sequence SoundPairs::judgePair() {
   leave();
 }
 
+void Cha5_part9::clickBt(int id) {
+  idImg = id;
+  logDebug("idImg: {}", id);
+}
+
 void Cha5_part9::responder(const Ref<Object>& clicado) {
   if (hasEnded()) return;
   const std::string row = clicado->name().substr(0, clicado->name().size() - 1);
@@ -47,6 +57,9 @@ void Cha5_part9::responder(const Ref<Object>& clicado) {
 }
 
 void Game5_part10::clickBt(int id) {
+  // The picture of id n is outlined by outline n - 1.
+  logDebug("NUMERO A SER CONTORNADO: {}", id - 1);
+  logDebug("idImg: {}", id);
   if (hasEnded()) return;
   idImg = id;
   if (idDoSom == idImg) contornos[id - 1]->show();

@@ -12,7 +12,7 @@ class SoundPairs : public ChainPart {
   Ref<Object> btStart;
 
   void comeca();
-  void clickBtsSom(int id) { idDoSom = id; }
+  void clickBtsSom(int id);
   /// Holds the child's taps while a word is said.
   void esperaTocar() { run(holdTaps()); }
 
@@ -39,7 +39,7 @@ class Cha5_part9 final : public SoundPairs {
 
   List<Ref<Object>> linhas;
 
-  void clickBt(int id) { idImg = id; }
+  void clickBt(int id);
   /// After the id handler of every sound button and picture. Their names tell their rows by all but the last letter.
   void responder(const Ref<Object>& clicado);
 

@@ -10,6 +10,7 @@ void WordDrops::TocaSom(bool right, const Ref<Object>& target) {
   tally(right, target);
   if (!hasEnded()) return;
   countPart();
+  logDebug("Fim do jogo {}: {}", jogo, hasWon() ? "ganhou" : "perdeu");
   handOff();
 }
 

@@ -29,13 +29,16 @@ class WordDrops : public ChainPart {
   void TocaSom(bool right, const Ref<Object>& target);
 
  protected:
-  explicit WordDrops(List<std::string> words) : ChainPart(words.count()), Palavras(std::move(words)) {}
+  WordDrops(int jogo, List<std::string> words) : ChainPart(words.count()), Palavras(std::move(words)), jogo(jogo) {}
+
+ private:
+  int jogo;  ///< The part's number in its challenge, for the debug log.
 };
 
 /// The child drops each picture on the passing truck that carries its word.
 class ValidaJogo5 final : public WordDrops {
  public:
-  ValidaJogo5() : WordDrops({"PINS", "UMBRELLA", "UNICORN", "INSECT", "OCTOPUS"}) {}
+  ValidaJogo5() : WordDrops(5, {"PINS", "UMBRELLA", "UNICORN", "INSECT", "OCTOPUS"}) {}
 
   List<Ref<Object>> Caminhoes;  ///< Each has a text, and is tagged "tag" and its number.
   List<Ref<Image>> Cargas;
@@ -59,7 +62,7 @@ class DragBaloes5 final : public PointerDrag {
 /// A first part: the child draws a line from each word to its picture, "Imagem" and the word's number.
 class ValidaJogo6 final : public WordDrops {
  public:
-  ValidaJogo6() : WordDrops({"BIRD", "FERRET", "IGUANA", "HAMSTER"}) {}
+  ValidaJogo6() : WordDrops(6, {"BIRD", "FERRET", "IGUANA", "HAMSTER"}) {}
 
   List<Clip> Sons;  ///< Says each word.
   List<Ref<Object>> FundoPerguntas;

@@ -22,9 +22,11 @@ void AnswerButtonQuiz::clicouBotoes(int numResp) {
   logDebug("Resposta certa: {}\nResposta Aluno: {}", sortRodada[rodadaAtual], numResp);
   const Ref<Object> card = itensResposta[numResp];
   if (numResp != sortRodada[rodadaAtual]) {
+    logDebug("ERRADOOOOOOOOOOOOOOOOOOOOOOO");
     showWrong(card);
     return run(say(acErro));
   }
+  logDebug("CERTOOOOOOOOOOOOOOOOOOOOOOOO");
   showRight(card);
   if (kind.hidesFound) {
     card->hide();
@@ -51,7 +53,11 @@ void ScriptPrincipalChaGame6_48::begin() {
   after(1, [this] { novaRodada(); });
 }
 
-void ScriptPrincipalChaGame6_48::novaRodada() { rodadaAtual == kFoods ? endAfter(0) : tocaSom(); }
+void ScriptPrincipalChaGame6_48::novaRodada() {
+  if (rodadaAtual == kFoods) return endAfter(0);
+  logDebug("{}", sortRodada[rodadaAtual]);
+  tocaSom();
+}
 
 void ScriptPrincipalChaGame6_48::tocaSom() {
   if (podeClicar && rodadaAtual < kFoods) run(hearHeld(clip(kStem + std::to_string(sortRodada[rodadaAtual])), false));

@@ -23,7 +23,7 @@ class AnswerButtonQuiz : public ChallengeGame {
   void onStart() override;
 
  protected:
-  explicit AnswerButtonQuiz(Kind kind) : kind(std::move(kind)) {}
+  explicit AnswerButtonQuiz(Kind kind) : kind(std::move(kind)) { endLine = "AcabouJogo"; }
 
  private:
   void begin() override { tocarSom(); }

@@ -22,6 +22,7 @@ Sequence scriptPrincipalLesson8::tocaSom() {
 }
 
 void scriptPrincipalLesson8::testaAcerto(int id, const Ref<Object>& bucket) {
+  logDebug("clicou\n{}", id);
   if (!podeClicar || isColoring()) return;
   if (id == rodadas[atividade]) {
     ++atividade;

@@ -20,6 +20,8 @@ class ConnectTheDots : public ChallengeGame {
   void ligaPonto(const Ref<Object>& clicado);
 
  protected:
+  ConnectTheDots() { endLine = "Acabou"; }
+
   virtual bool isItsTurn(int /*pair*/) const { return true; }
   virtual void joined(const Ref<Object>& first, const Ref<Object>& second) = 0;
   Ref<Object> instanciaLinha(const Ref<Object>& from, const Ref<Object>& to, Color color) const;

@@ -30,7 +30,7 @@ class dragAndDrop_qz1_L3 final : public Behaviour, public Draggable, public Cont
   Event<> placed;
 
   void onStart() override { posicaoInicial = object()->worldPosition(); }
-  void onBeginDrag(const Pointer& /*pointer*/) override { object()->bringToFront(); }
+  void onBeginDrag(const Pointer& pointer) override;
   void onDrag(const Pointer& pointer) override;
   void onEndDrag(const Pointer& pointer) override;
   void onTriggerEnter(Ref<Object> other) override { atualColisor = other; }

@@ -18,6 +18,7 @@ void JigsawAndWords::terminaQuebraCabeca() {
 Sequence JigsawAndWords::admire() {
   imgCompleta->show();
   takeTaps(false);
+  logDebug("tocou");
   co_await seconds(kind.hasSiblings ? 0.5f : 2);
   if (kind.hasSiblings) co_await hear(somPalavra, 1);
   imgFamilia->show();
@@ -38,12 +39,14 @@ void JigsawAndWords::novaRodada() {
 
 Sequence JigsawAndWords::sayWord(Clip word) {
   takeTaps(false);
+  logDebug("tocou");
   co_await seconds(0.5f);
   co_await hear(word, 0.5f);
   takeTaps(true);
 }
 
 void JigsawAndWords::testaAcerto(int id, const Ref<Object>& tapped) {
+  logDebug("clicou");
   if (!podeClicar) return;
   const bool isRight = id == askedId();
   isRight ? showRight(tapped) : showWrong(tapped);
@@ -53,6 +56,7 @@ void JigsawAndWords::testaAcerto(int id, const Ref<Object>& tapped) {
 
 Sequence JigsawAndWords::answer(Clip feedback) {
   takeTaps(false);
+  logDebug("tocou");
   co_await hear(feedback, 0.5f);
   novaRodada();
 }

@@ -12,10 +12,12 @@ void Game1::begin() {
 }
 
 void Game1::ClicouCerto(const Ref<Object>& objClicado) {
+  logDebug("{}", objClicado->name());
   if (objClicado != asked().object) {
     showWrong(objClicado);
     return ButtonErrado();
   }
+  logDebug("Questao atual{}\nsubQuestaoAtual{}", listaImagens[questaoAtual].things.count(), subQuestaoAtual);
   showRight(objClicado);
   objClicado->child("Color")->show();
   ++found_;

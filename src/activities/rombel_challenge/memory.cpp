@@ -33,6 +33,7 @@ void ScriptPrincipal_cha_48_Game9::clicaCarta(const Ref<Object>& carta) {
   if (figurasAcertadas.contains(idOf(carta))) return run(soToca(idOf(carta)));
   open(carta, true);
   if (primeiraCarta) return run(testPair(std::exchange(primeiraCarta, {}), carta));
+  logDebug("{}", idOf(carta));
   primeiraCarta = carta;
 }
 
@@ -91,6 +92,10 @@ Sequence Game7::turnUp(int carta) {
 Sequence Game7::confereSeAcertou(int first, int second) {
   constexpr float kLook = 0.5f;
   const bool isPair = dealt_[first].imagem == dealt_[second].imagem;
+  if (isPair) {
+    logDebug("obj 1{}\nobj 2{}", cartas[std::min(first, second)]->name(), cartas[std::max(first, second)]->name());
+    logDebug("obj sel 1{}\nobj sel 2{}", cartas[first]->name(), cartas[second]->name());
+  }
   for (const int card : {first, second}) isPair ? showRight(cartas[card]) : showWrong(cartas[card]);
   blocker->show();
   const float length = play(isPair ? acAcerto : acErro);

@@ -127,7 +127,9 @@ void didatico3::prepareRound(bool /*repetindoRodada*/) {
 }
 
 void didatico3::testarAcerto(int resposta) {
-  judge(resposta, resposta == respostasTF[round() - 1]);
+  const bool isRight = resposta == respostasTF[round() - 1];
+  judge(resposta, isRight);
+  if (isRight) logDebug("Acertos= {}", roundsWon());
   if (roundsWon() == kGoal) fimJogo();
 }
 
@@ -135,6 +137,7 @@ void didatico4::testarAcerto(int resposta) {
   const bool isRight = resposta == round() - 1;
   if (isRight) botoesAlternativas[resposta]->opacity = kDimmed;
   judge(resposta, isRight);
+  if (isRight) logDebug("Acertos = {}", roundsWon());
   if (roundsWon() == kGoal) fimJogo();
 }
 

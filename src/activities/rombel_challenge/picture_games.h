@@ -72,6 +72,8 @@ class PictureGame : public ChallengeGame {
 /// Every round brings new pictures; tap the one that is named.
 class didatico_2 : public PictureGame {
  public:
+  didatico_2() { endLine = "AcabouJogo"; }
+
   Ref<Object> bordaCerto, bordaErrado;  ///< Optional.
 
  private:
@@ -96,6 +98,8 @@ class didatico3 final : public PictureGame {
  public:
   static constexpr int kGoal = 8;
 
+  didatico3() { endLine = "Acabou"; }
+
   bool randomizaPosiAlternativas = false;
   List<int> respostasTF;
 
@@ -111,6 +115,8 @@ class didatico4 final : public PictureGame {
  public:
   static constexpr int kGoal = 7;
 
+  didatico4() { endLine = "Acabou"; }
+
  private:
   void dealPictures() override { dealExercisePictures(); }
   void testarAcerto(int resposta) override;
@@ -121,6 +127,8 @@ class didatico4 final : public PictureGame {
 class didatico5 final : public PictureGame {
  public:
   static constexpr int kPictures = 9;
+
+  didatico5() { endLine = "AcabouJogo"; }
 
   List<std::string> respostasCertas;  ///< By round: the pictures' numbers, a digit each.
 

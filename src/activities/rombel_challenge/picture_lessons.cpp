@@ -82,6 +82,10 @@ Sequence qz1_l12::judge(Ref<Object> tapped) {
   BtnTocarSom();
 }
 
+void PictureDrag::onStart() {
+  if (notesCalledScene) logDebug("CenaChamada{}", keys::CenaChamada.get());
+}
+
 void PictureDrag::onBeginDrag(const Pointer& /*pointer*/) {
   start_ = object()->worldPosition();
   keys::FimDrag.set(0);
@@ -96,6 +100,17 @@ void PictureDrag::onEndDrag(const Pointer& /*pointer*/) {
 void PictureDrag::onTriggerExit(Ref<Object> other) {
   if (verifica && other->tag() == "colisor") droppedOn(other);
 }
+
+void fun_qz1_l2::onTriggerExit(Ref<Object> other) {
+  logDebug("*******");
+  if (other->tag() == "colisor") {
+    logDebug("%%%%%%{}", verifica);
+    if (verifica) logDebug("$$$$$$$$");
+  }
+  PictureDrag::onTriggerExit(other);
+}
+
+void qz1_l2_2::onStart() { logDebug("CenaChamada{}", keys::CenaChamada.get()); }
 
 void qz1_l2_2::ConfereAcerto(const Ref<Object>& objFigura, const Ref<Object>& frame) {
   const bool isRight = belongsOn(objFigura, frame, "BtnImg");

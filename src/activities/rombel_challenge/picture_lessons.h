@@ -66,25 +66,33 @@ class qz1_l12 final : public ChallengeGame {
 };
 
 /// A picture that jumps home and reports the place tagged "colisor" that it was dropped on.
-class PictureDrag final : public Behaviour, public Draggable, public ContactListener {
+class PictureDrag : public Behaviour, public Draggable, public ContactListener {
  public:
   int posicaoCerta = 0;  ///< The number in its place's name.
   bool somenteY = false;
   float XFixo = 0;
+  bool notesCalledScene = false;  ///< Writes the called scene to the debug log as it starts.
   Event<Ref<Object>> droppedOn;
 
+  void onStart() override;
   void onBeginDrag(const Pointer& pointer) override;
   void onDrag(const Pointer& pointer) override { nudge(object(), pointer.delta, somenteY, XFixo); }
   void onEndDrag(const Pointer& pointer) override;
   void onTriggerExit(Ref<Object> other) override;
 
+ protected:
+  bool verifica = false;  ///< Let go, so that the place it leaves is the one it was dropped on.
+
  private:
   Vec2 start_{};
-  bool verifica = false;
 };
 using DragAndDrop_l6 = PictureDrag;
-/// The same with nothing bound: it only snaps back.
-using fun_qz1_l2 = PictureDrag;
+
+/// The same with nothing bound: it only snaps back, and notes each place that it leaves.
+class fun_qz1_l2 final : public PictureDrag {
+ public:
+  void onTriggerExit(Ref<Object> other) override;
+};
 
 /// Hear which picture has which number, and drag the three to their frames "BtnImg1" to "BtnImg3".
 class qz1_l2_2 final : public ChallengeGame {
@@ -95,6 +103,7 @@ class qz1_l2_2 final : public ChallengeGame {
 
   int picturesPlaced() const { return acerto; }
   void BtnSom() { run(say(audioSom)); }
+  void onStart() override;
   void ConfereAcerto(const Ref<Object>& objFigura, const Ref<Object>& frame);
 
  private:

@@ -83,7 +83,9 @@ void buildNumberedFrames(Scene& scene, const Lesson& lesson) {
     instruction.push_back(numeral.in("Number {word}, ") + words[i].in("{word}."));
   }
   for (const int i : numbers(words.count())) {
-    pictureOn(addPictureToPlace(frame, game, i + 1, starts[i], 210))->picture = words[i].picture();
+    const Ref<Object> piece = addPictureToPlace(frame, game, i + 1, starts[i], 210);
+    pictureOn(piece)->picture = words[i].picture();
+    piece->get<PictureDrag>()->notesCalledScene = true;
   }
   game->audioSom = speech(join(instruction, " "));
   addFirstHint(frame, starts[0], frames[0]);

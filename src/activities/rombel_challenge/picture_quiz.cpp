@@ -1,11 +1,20 @@
 #include "activities/rombel_challenge/picture_quiz.h"
 
+#include <array>
+
 #include "activities/framework/scene_parts.h"
 #include "core/shuffle.h"
 
 namespace moxa {
+namespace {
+
+// What each picture reports when it is tapped: the first always shows the right answer.
+constexpr std::array<std::string_view, 4> kAnswerWords{"certo", "errado2", "errado3", "errado4"};
+
+}  // namespace
 
 void PictureQuiz::colocaPergunta() {
+  logDebug("Chamou");
   Randomizar::randomizaGO(itens);
   tocarSom();
   for (const int i : numbers(itens.count())) {
@@ -15,8 +24,11 @@ void PictureQuiz::colocaPergunta() {
 }
 
 Sequence PictureQuiz::judge(int item) {
+  logDebug("recebeRespostas e: {}", kAnswerWords.at(item));
   const bool isRight = item == 0;
   logDebug("{}", isRight ? "Acertou" : "Errou");
+  if (isRight && kind.countsAtTap) ++Acertos;
+  if (isRight) logDebug("Acerto eh: {}", Acertos);
   isRight ? showRight(itens[item]) : showWrong(itens[item]);
   const Ref<Object> marker = isRight ? fundoCerto : fundoErrado;
   if (kind.showsMarkers) showRingOn(marker, itens[item]);
@@ -25,7 +37,7 @@ Sequence PictureQuiz::judge(int item) {
 
   if (!isRight) {
     if (kind.repeatsAfterMiss) tocarSom();
-  } else if (++Acertos < kind.goal) {
+  } else if ((kind.countsAtTap ? Acertos : ++Acertos) < kind.goal) {
     colocaPergunta();
   } else {
     blocker->show();

@@ -12,6 +12,7 @@ class PictureQuiz : public ChallengeGame {
     int goal;
     bool showsMarkers;
     bool repeatsAfterMiss;
+    bool countsAtTap;  ///< A right answer counts as it is tapped, not once its clip has played.
   };
   struct imgsRodadas {
     List<Picture> imagens;  ///< The right one first.
@@ -39,16 +40,25 @@ class PictureQuiz : public ChallengeGame {
 };
 
 struct cha5 final : PictureQuiz {
-  cha5() : PictureQuiz({.pictures = 4, .goal = 12, .showsMarkers = true, .repeatsAfterMiss = true}) {}
+  cha5()
+      : PictureQuiz({.pictures = 4, .goal = 12, .showsMarkers = true, .repeatsAfterMiss = true, .countsAtTap = true}) {
+    endLine = "Acabou";
+  }
 };
 
 struct cha9 final : PictureQuiz {
-  cha9() : PictureQuiz({.pictures = 3, .goal = 5, .showsMarkers = true, .repeatsAfterMiss = true}) {}
+  cha9()
+      : PictureQuiz({.pictures = 3, .goal = 5, .showsMarkers = true, .repeatsAfterMiss = true, .countsAtTap = false}) {
+    endLine = "ACABOU";
+  }
 };
 
 struct qz2_cha_ScriptPrincipal_g7 final : PictureQuiz {
   qz2_cha_ScriptPrincipal_g7()
-      : PictureQuiz({.pictures = 3, .goal = 7, .showsMarkers = false, .repeatsAfterMiss = false}) {}
+      : PictureQuiz(
+            {.pictures = 3, .goal = 7, .showsMarkers = false, .repeatsAfterMiss = false, .countsAtTap = false}) {
+    endLine = "ACABOU";
+  }
 };
 
 /// A start handler that only closes the start window.

@@ -25,9 +25,14 @@ Sequence qz2_cha_ScriptPrincipal_g3::ask() {
   co_await hearBlocked(round.rodadaSonsFormas[sortRodadaFormas[numPerguntaAtual]]);
 }
 
+bool qz2_cha_ScriptPrincipal_g3::isPair(const Ref<Object>& dragged, const Ref<Object>& target, int k) const {
+  return (dragged == itens[k] && target == formas[k]) || (dragged == formas[k] && target == itens[k]);
+}
+
 void qz2_cha_ScriptPrincipal_g3::acertouFormas(const Ref<Object>& dragged, const Ref<Object>& target) {
-  const List<Ref<Object>> asked{itens[numPerguntaAtual], formas[numPerguntaAtual]};
-  if (!asked.contains(dragged) || !asked.contains(target)) {
+  const auto pairs = [&](int k) { return isPair(dragged, target, k); };
+  if (std::ranges::any_of(numbers(kQuestions), pairs)) logDebug("Acertou");
+  if (!pairs(numPerguntaAtual)) {
     logDebug("ERRADOOOOOOOOOOOOOOOOOO");
     showWrong(target);
     return run(erro());
@@ -71,6 +76,16 @@ Sequence qz2_cha_ScriptPrincipal_g3::showAnimal() {
   if (++rodadaAtualTangram == kTangrams) co_return endAfter(0);
   pecasEncaixadas = 0;
   rodadasTangram[rodadaAtualTangram].rodada->show();
+}
+
+void qz2_cha_ScriptObjs_g3::onTriggerStay(Ref<Object> other) {
+  logDebug("COLI");
+  LastTouchedDrag::onTriggerStay(other);
+}
+
+void qz2_cha_ScriptObjs_g3::onTriggerExit(Ref<Object> other) {
+  logDebug("COLI");
+  LastTouchedDrag::onTriggerExit(other);
 }
 
 void qz2_cha_ScriptPrincipal_g3::tocarSomAnimal(const std::string& animation) {

@@ -13,6 +13,8 @@ class qz2_cha_ScriptPrincipal_g3 final : public ChallengeGame {
   static constexpr int kTangrams = 4;
   static constexpr int kPieces = 7;
 
+  qz2_cha_ScriptPrincipal_g3() { endLine = "AcabouJogo"; }
+
   struct ItensSprites {
     List<Picture> rodadaItens, rodadaFormas;
     List<Clip> rodadaSonsItens, rodadaSonsFormas;
@@ -43,6 +45,7 @@ class qz2_cha_ScriptPrincipal_g3 final : public ChallengeGame {
   Sequence erro();
   void beginTangrams();
   Sequence showAnimal();
+  bool isPair(const Ref<Object>& dragged, const Ref<Object>& target, int k) const;
 
   List<int> sortRodadaItens = numbers(kQuestions);
   List<int> sortRodadaFormas = numbers(kQuestions);
@@ -51,7 +54,12 @@ class qz2_cha_ScriptPrincipal_g3 final : public ChallengeGame {
   int pecasEncaixadas = 0;
   int rodadaAtualTangram = 0;
 };
-using qz2_cha_ScriptObjs_g3 = LastTouchedDrag;
+/// A thing or a shape: dragged onto the other kind, and a target for it.
+class qz2_cha_ScriptObjs_g3 final : public LastTouchedDrag {
+ public:
+  void onTriggerStay(Ref<Object> other) override;
+  void onTriggerExit(Ref<Object> other) override;
+};
 
 inline const List<std::string> kTangramAnimations{"patoAnim", "galoAnim", "cisneAnim", "gatoAnim"};
 

@@ -34,7 +34,8 @@ void SoundMatch::dropped(const Ref<SnapBackDrag>& piece, const Ref<Object>& targ
 }
 
 void SoundMatch::count(const Clip& acPergunta) {
-  logDebug("Acertos eh: {}", ++contaAcertos);
+  ++contaAcertos;
+  if (logsCount) logDebug("Acertos eh: {}", contaAcertos);
   if (contaAcertos == goal_) endAfter(acPergunta.length + acAcerto.length);
 }
 
@@ -90,7 +91,9 @@ Sequence cha10::wrong() {
 }
 
 bool cha12::isRight(const Ref<Object>& piece, const Ref<Object>& target, int /*pieceId*/, int /*targetId*/) const {
-  return piece->layer == target->layer && piece->tag() == fmt::format("tag{}", rodadaAtual());
+  if (piece->layer != target->layer) return false;
+  logDebug("Arrastado: {}      -          colidido: {}", piece->layer, target->layer);
+  return piece->tag() == fmt::format("tag{}", rodadaAtual());
 }
 
 Sequence cha12::right(int id) {
@@ -137,7 +140,10 @@ void qz2_cha_ScriptPrincipal_g5::testaAcerto(const Ref<Object>& dragged, const R
 
 Sequence qz2_cha_ScriptPrincipal_g5::acerto() {
   co_await LiberaAcao(acAcerto);
-  if (++atvJogadas == kGoal) co_return endAfter(0);
+  if (++atvJogadas == kGoal) {
+    logDebug("Acabou");
+    co_return endAfter(0);
+  }
   blocker->hide();
   numPerguntaAtual = kNoQuestion;
 }

@@ -41,6 +41,7 @@ class SoundMatch : public ChallengeGame {
   Clip numbered(int id) const { return clip(stem_ + std::to_string(id)); }
 
   int contaAcertos = 0;
+  bool logsCount = true;  ///< Writes each match's count to the debug log.
 
  private:
   Sequence sayWord(int id);
@@ -80,7 +81,7 @@ class cha8 final : public SoundMatch {
 /// Drag each of ten sound buttons to its picture.
 class ScriptPrincipal_cha_48_Game2 final : public SoundMatch {
  public:
-  ScriptPrincipal_cha_48_Game2() : SoundMatch("Sons/fun_qz2_l2_", 10) {}
+  ScriptPrincipal_cha_48_Game2() : SoundMatch("Sons/fun_qz2_l2_", 10) { logsCount = false; }
   void onStart() override;
 
  private:

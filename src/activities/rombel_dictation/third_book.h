@@ -14,13 +14,16 @@ class ThirdBookDictation : public DictationRounds {
  protected:
   using DictationRounds::DictationRounds;
 
+  bool notesCalledScene = false;  ///< Writes the called scene to the debug log as it starts.
+  bool notesUnload = true;        ///< Writes the scene that it leaves to the debug log.
+
  private:
   void finish(int pontos) override;
 };
 
 /// Every lesson but 4 and 10.
 struct dic_didaticoqz3 final : ThirdBookDictation {
-  dic_didaticoqz3() : ThirdBookDictation({.repeatsDuringNextQuestion = false}) {}
+  dic_didaticoqz3() : ThirdBookDictation({.repeatsDuringNextQuestion = false}) { notesCalledScene = true; }
 };
 
 /// Lesson 4: no tap gets through while anything sounds.
@@ -30,7 +33,7 @@ struct dic_didaticoqz3_4 final : ThirdBookDictation {
 
 /// Lesson 10.
 struct dic_didaticoqz3g10 final : ThirdBookDictation {
-  dic_didaticoqz3g10() : ThirdBookDictation(Manner{}) {}
+  dic_didaticoqz3g10() : ThirdBookDictation(Manner{}) { notesUnload = false; }
 };
 
 /// A dictation that stays on its finished screen.

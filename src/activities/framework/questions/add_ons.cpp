@@ -26,7 +26,10 @@ scriptApoio_cha_qz2_game1::Squares scriptApoio_cha_qz2_game1::bestLine() const {
 }
 
 Sequence scriptApoio_cha_qz2_game1::uUpdate() {
-  while (marksOn(bestLine()) < kSide) co_await seconds(kWatchSeconds);
+  do {
+    logDebug("uUpdate");
+    co_await seconds(kWatchSeconds);
+  } while (marksOn(bestLine()) < kSide);
   acertouCompletou();
 }
 

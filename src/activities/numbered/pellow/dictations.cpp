@@ -151,6 +151,13 @@ void Game3DIC_Principal::onStart() {
   openPanel();
 }
 
+void Game3DIC_Principal::closePanel() {
+  // The panels move on within the first set once, and then by the second set's own count.
+  const int rodadas = std::min(rightAnswers() - 1, 1);
+  logDebug("RODADAS É: {}", rodadas);
+  if (rodadas == 1) logDebug("AQUI TA CHEGANDO");
+}
+
 void Game3DIC_Principal::showPanel() {
   const bool inFirstSet = rightAnswers() < kPerSet;
   rod1->setShown(inFirstSet);

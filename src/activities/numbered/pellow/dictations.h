@@ -209,7 +209,7 @@ class Game3DIC_Principal final : public PellowPanels {
 
  private:
   Clip question() const override { return acPerg[rightAnswers()]; }
-  void closePanel() override {}
+  void closePanel() override;
   void showPanel() override;
 };
 

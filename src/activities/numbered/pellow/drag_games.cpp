@@ -64,6 +64,7 @@ void Game1CHA_Principal::onStart() {
 Sequence Game1CHA_Principal::LiberaAcao(bool isLast) {
   co_await hear(acAcerto);
   if (!isLast) co_return;
+  logDebug("ACABOU");
   play(acBike);
   co_await seconds(2);
   finaliza();

@@ -37,6 +37,8 @@ class PellowDragGame : public PellowGame {
   void tocarSom() { playMiss(); }
 
  protected:
+  PellowDragGame() { reportedLine = "acabou\n"; }
+
   /// Follows each right drop; `isLast` is as it was at that drop.
   virtual Sequence LiberaAcao(bool isLast) = 0;
 
@@ -47,7 +49,10 @@ class PellowDragGame : public PellowGame {
 /// Puts a jigsaw together, of which one piece is in place already.
 class Game1CHA_Principal final : public PellowDragGame {
  public:
-  Game1CHA_Principal() { goal = 8; }
+  Game1CHA_Principal() {
+    goal = 8;
+    endLine = {};  // It writes "ACABOU" itself, before its closing clip.
+  }
   List<Ref<Game1CHA_Drag>> objetos;
   Clip acBike;
 

@@ -17,9 +17,10 @@ Sequence PellowGame::ask(Clip prompt, Ref<Button> listenButton, float extra) {
 }
 
 void PellowGame::finaliza() {
-  logDebug("{}", endLine);
+  if (!endLine.empty()) logDebug("{}", endLine);
   blocker->show();
   principalAdventureZX::completouAtvZX();
+  if (!reportedLine.empty()) logDebug("{}", reportedLine);
 }
 
 }  // namespace moxa

@@ -8,7 +8,8 @@ namespace moxa {
 class PellowGame : public LessonGame {
  public:
   int goal = 0;
-  std::string_view endLine = "ACABOU";  ///< Written to the debug log as the game ends.
+  std::string_view endLine = "ACABOU";  ///< Written to the debug log as the game ends, if any.
+  std::string_view reportedLine;        ///< Written once the game has reported its end, if any.
   Event<> won;                          ///< At the last right answer, before its feedback.
 
   int rightAnswers() const { return rightAnswers_; }

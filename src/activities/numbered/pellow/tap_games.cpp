@@ -86,12 +86,15 @@ Sequence Game5CHA_Principal::countDown() {
 
 void Game5CHA_Principal::CliqueBotao(const Ref<Object>& card, int IDBotao) {
   if (!takesAnswers()) return;
+  logDebug("Guarda GO{}", GuardaCarta1 ? 2 : 1);
   showOnCard(card, ImagemItem[IDBotao]);
   if (!GuardaCarta1) {
     GuardaCarta1 = card;
     IDCarta1 = IDBotao;
+    logDebug("Guarda ID1\n{}", IDBotao);
     return card->get<Button>()->setEnabled(false);
   }
+  logDebug("Guarda ID2\n{}", IDBotao);
   const Ref<Object> first = std::exchange(GuardaCarta1, {});
   first->get<Button>()->setEnabled(true);
   if (IDCarta1 != IDBotao) return run(noPair(first, card));

@@ -77,6 +77,8 @@ using Game7Dic_Drag = SameNameDrag;
 /// Five panels, each of which says a sentence; drag the picture that completes it into the gap.
 class Game3Dic final : public NumberedGame {
  public:
+  Game3Dic() { endLine = "ACABOU"; }
+
   List<Ref<Object>> exercicios;
 
   void tocaSom(const Ref<Object>& target, bool isRight) { run(judge(target, isRight)); }
