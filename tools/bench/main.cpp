@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,7 @@
 #include "core/shared_state.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
+#include "frontend/webservice/platform.h"
 #include "playtest/child.h"
 #include "playtest/routes.h"
 #include "playtest/whole_book.h"
@@ -131,6 +133,50 @@ void measureGrowth() {
   report("Heap growth over 1,000 lessons opened and closed", heapAfter(kVisits) - before, "MB");
 }
 
+Sequence awaitLogIn(bool* isOver) {
+  co_await web::login("aluno1", "moxa1234");
+  *isOver = true;
+}
+
+/// A school that answers one request with 300 MB, for a command (told by its length, or chunked without end) or for
+/// a book-audio track: the peak memory and the longest frame while the game takes it.
+void measureLargeAnswer(const std::string& kind) {
+  constexpr std::uintmax_t kAnswerBytes = std::uintmax_t{300} << 20;
+  constexpr size_t kPiece = size_t{1} << 16;
+  constexpr double kLongestWait = 120;
+  const bool isTrack = kind == "track";
+  std::atomic<bool> isSent = false;  // Before the session, whose server may still ask for it as it stops.
+  Session session;
+  session.waitsForNetwork = false;
+  session.school().intercept([&](const std::string& target) -> std::optional<school::Reply> {
+    if (!(isTrack ? target.ends_with(".ogg") : contains(target, "comando=login")) || isSent.exchange(true)) {
+      return std::nullopt;
+    }
+    return school::Reply{
+        .body = std::string(kPiece, 'x'), .repeats = kAnswerBytes / kPiece, .endless = kind == "chunked"};
+  });
+  bool isOver = false;
+  if (isTrack) {
+    keys::livroEscolhido.set(kRombel1);
+    openScene(session, "player");
+  } else {
+    scenes().catalogue().scenes["Caller"] = [](Scene& scene) { scene.add("Caller")->add<Script>(); };
+    scenes().load("Caller");
+    session.step();
+    find<Script>("Caller")->run(awaitLogIn(&isOver));
+  }
+  double longest = 0;
+  const auto deadline = Steady::now() + std::chrono::duration<double>{kLongestWait};
+  while (Steady::now() < deadline && !(isTrack ? isSent && !https().isBusy() : isOver)) {
+    longest = std::max(longest, millisecondsOf([&] { session.step(); }));
+  }
+  if (!(isTrack ? isSent && !https().isBusy() : isOver)) throw Failure{"the answer of 300 MB was still coming"};
+  session.takeErrors();
+  const std::string what = isTrack ? "a book-audio track" : kind == "chunked" ? "a command, chunked" : "a command";
+  report(fmt::format("A 300 MB answer to {}, peak memory", what), peakMegabytes(), "MB");
+  report(fmt::format("A 300 MB answer to {}, longest frame", what), longest, "ms");
+}
+
 void runSelf(const std::string& mode) {
   if (const pid_t child = fork(); child != 0) {
     int status = 0;
@@ -203,6 +249,7 @@ void measureEverything() {
   for (const int book : {kPellowYellow, kRombel3, 51}) runSelf(fmt::format("--book={}", book));
   runSelf("--video");
   runSelf("--growth");
+  for (const char* kind : {"command", "chunked", "track"}) runSelf(fmt::format("--large-answer={}", kind));
   measureSize();
   measureOpenings();
 
@@ -227,10 +274,13 @@ void measure(const std::string& mode) {
   if (mode == "--growth") return measureGrowth();
   if (mode == "--video") return measureVideoLesson();
   if (mode == "--openings") return measureOpenings();
+  if (mode.starts_with("--large-answer=")) return measureLargeAnswer(mode.substr(mode.find('=') + 1));
   for (const Book& book : kBooks) {
     if (mode == fmt::format("--book={}", book.id)) return measureBook(book);
   }
-  throw Failure{"usage: bench [--first-frame | --still | --growth | --openings | --video | --book=ID]"};
+  throw Failure{
+      "usage: bench [--first-frame | --still | --growth | --openings | --video | --book=ID | "
+      "--large-answer=command|chunked|track]"};
 }
 
 }  // namespace
