@@ -138,13 +138,14 @@ Sequence awaitLogIn(bool* isOver) {
   *isOver = true;
 }
 
-/// A school that answers one request with 300 MB, for a command (told by its length, or chunked without end) or for
-/// a book-audio track: the peak memory and the longest frame while the game takes it.
+/// A school that answers one request with 300 MB, told by its length or chunked without end, for a command or for a
+/// book-audio track: the peak memory and the longest frame while the game takes it.
 void measureLargeAnswer(const std::string& kind) {
   constexpr std::uintmax_t kAnswerBytes = std::uintmax_t{300} << 20;
   constexpr size_t kPiece = size_t{1} << 16;
   constexpr double kLongestWait = 120;
-  const bool isTrack = kind == "track";
+  const bool isTrack = kind.starts_with("track");
+  const bool isChunked = kind.ends_with("chunked");
   std::atomic<bool> isSent = false;  // Before the session, whose server may still ask for it as it stops.
   Session session;
   session.waitsForNetwork = false;
@@ -152,8 +153,7 @@ void measureLargeAnswer(const std::string& kind) {
     if (!(isTrack ? target.ends_with(".ogg") : contains(target, "comando=login")) || isSent.exchange(true)) {
       return std::nullopt;
     }
-    return school::Reply{
-        .body = std::string(kPiece, 'x'), .repeats = kAnswerBytes / kPiece, .endless = kind == "chunked"};
+    return school::Reply{.body = std::string(kPiece, 'x'), .repeats = kAnswerBytes / kPiece, .endless = isChunked};
   });
   bool isOver = false;
   if (isTrack) {
@@ -165,16 +165,19 @@ void measureLargeAnswer(const std::string& kind) {
     session.step();
     find<Script>("Caller")->run(awaitLogIn(&isOver));
   }
+  // The player says that the track failed.
+  const auto isAnswered = [&] { return isTrack ? static_cast<bool>(find("Botao")) : isOver; };
   double longest = 0;
-  const auto deadline = Steady::now() + std::chrono::duration<double>{kLongestWait};
-  while (Steady::now() < deadline && !(isTrack ? isSent && !https().isBusy() : isOver)) {
+  for (const auto deadline = Steady::now() + std::chrono::duration<double>{kLongestWait};
+       Steady::now() < deadline && !isAnswered();) {
     longest = std::max(longest, millisecondsOf([&] { session.step(); }));
   }
-  if (!(isTrack ? isSent && !https().isBusy() : isOver)) throw Failure{"the answer of 300 MB was still coming"};
+  if (!isAnswered()) throw Failure{"the answer of 300 MB was still coming"};
   session.takeErrors();
-  const std::string what = isTrack ? "a book-audio track" : kind == "chunked" ? "a command, chunked" : "a command";
-  report(fmt::format("A 300 MB answer to {}, peak memory", what), peakMegabytes(), "MB");
-  report(fmt::format("A 300 MB answer to {}, longest frame", what), longest, "ms");
+  const std::string what = fmt::format("A 300 MB answer{} to {}", isChunked ? ", chunked," : "",
+                                       isTrack ? "a book-audio track" : "a command");
+  report(what + ", peak memory", peakMegabytes(), "MB");
+  report(what + ", longest frame", longest, "ms");
 }
 
 void runSelf(const std::string& mode) {
@@ -249,7 +252,8 @@ void measureEverything() {
   for (const int book : {kPellowYellow, kRombel3, 51}) runSelf(fmt::format("--book={}", book));
   runSelf("--video");
   runSelf("--growth");
-  for (const char* kind : {"command", "chunked", "track"}) runSelf(fmt::format("--large-answer={}", kind));
+  for (const char* kind : {"command", "command-chunked", "track", "track-chunked"})
+    runSelf(fmt::format("--large-answer={}", kind));
   measureSize();
   measureOpenings();
 
@@ -280,7 +284,7 @@ void measure(const std::string& mode) {
   }
   throw Failure{
       "usage: bench [--first-frame | --still | --growth | --openings | --video | --book=ID | "
-      "--large-answer=command|chunked|track]"};
+      "--large-answer=command|command-chunked|track|track-chunked]"};
 }
 
 }  // namespace

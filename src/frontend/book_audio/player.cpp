@@ -64,7 +64,7 @@ Sequence player::download() {
 Task<bool> player::downloadFolder(std::string folder, List<std::string> tracks) {
   for (const std::string& track : tracks) {
     if (library_.has(folder, track)) continue;
-    const Response response = co_await fetch(web::bookAudioUrl(book_, folder, track));
+    const Response response = co_await fetch(web::bookAudioUrl(book_, folder, track), web::kLargestTrack);
     if (!response.failed() && library_.store(folder, track, response.body)) continue;
     showMessage(response.failed() ? kFetchFailed : kWriteFailed);
     co_return false;
