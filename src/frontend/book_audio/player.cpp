@@ -101,7 +101,9 @@ void player::clicouOK() {
 
 void player::listFolders() {
   onde = folderList;
-  showRows(library_.folders());
+  const List<std::string> folders = library_.folders();
+  for (const std::string& folder : folders) logDebug("{}", library_.pathOf(folder).string());
+  showRows(folders);
 }
 
 void player::showRows(const List<std::string>& names) {
@@ -115,6 +117,7 @@ void player::showRows(const List<std::string>& names) {
 void player::CarregaAudios(const std::string& pastaa) {
   if (onde == trackList) {
     onde = playback;
+    logDebug("Chegou no player {}", pastaa);
     PainelPastas->hide();
     PainelToca->show();
     return playTrack(pastaa);

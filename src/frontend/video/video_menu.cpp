@@ -95,7 +95,7 @@ void ControleMenuVideo::TocaAgora() {
 }
 
 void ControleMenuVideo::VideoP_errorReceived(const std::string& why) {
-  logDebug("the video cannot be played: {}", why);
+  logDebug("O vídeo não pode ser tocado: {}", why);
   FechaVideo();
   TelaErro->show();
 }
