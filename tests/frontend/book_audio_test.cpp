@@ -115,7 +115,7 @@ TEST_P(BookAudioFromABadSchool, StoresNoTrackThatIsNoSoundAndFetchesItAtTheNextO
   for (const std::string& folder : library.folders()) EXPECT_THAT(library.tracks(folder), IsEmpty());
   EXPECT_FALSE(exists(library.draft()));
 
-  // One track spoiled on the way by a version that kept whatever came, and one whole.
+  // One track stored spoiled, as a download that kept whatever came would leave it, and one whole.
   create_directories(library.pathOf("Unit 1"));
   std::ofstream{library.pathOf("Unit 1", "01 Find it.ogg")} << "OggS" << GetParam().body;
   copy_file(schoolTrack("Unit 1", "02 My pets.ogg"), library.pathOf("Unit 1", "02 My pets.ogg"));
