@@ -70,7 +70,11 @@ class Server::Parts {
     log.add(request.target);
     try {
       if (auto reply = intercepted(request.target)) {
-        return {.status = reply->status, .body = std::move(reply->body), .cutShort = reply->cutShort};
+        return {.status = reply->status,
+                .body = std::move(reply->body),
+                .cutShort = reply->cutShort,
+                .repeats = reply->repeats,
+                .endless = reply->endless};
       }
       return route(request);
     } catch (const Refusal& refusal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ struct Reply {
   int status = 200;
   std::string body;
   bool cutShort = false;  ///< Promises more than `body`, then drops the connection.
+  /// Sends `body` this many times over as the client reads it, so that a huge answer costs the server nothing.
+  std::uintmax_t repeats = 1;
+  bool endless = false;  ///< Sends `body` again and again, chunked, until the client hangs up.
 };
 
 /// Stands in for the schools' web platform: HTTPS on 127.0.0.1, on threads of its own, until it is destroyed.

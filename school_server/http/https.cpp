@@ -49,12 +49,36 @@ httplib::ContentProvider streamOf(const FileSlice& slice) {
   };
 }
 
+/// Enough copies of `body` to fill a chunk, so that a long answer is not sent a few bytes at a time.
+std::shared_ptr<const std::string> copiesOf(const std::string& body) {
+  auto block = std::make_shared<std::string>();
+  while (block->size() < kChunkSize) *block += body;
+  return block;
+}
+
+void sendRepeated(const Response& response, httplib::Response& out) {
+  const auto block = copiesOf(response.body);
+  const std::size_t period = response.body.size();
+  if (response.endless) {
+    return out.set_chunked_content_provider(response.contentType, [block](size_t, httplib::DataSink& sink) {
+      return sink.write(block->data(), block->size());
+    });
+  }
+  out.set_content_provider(period * response.repeats, response.contentType,
+                           [block, period](size_t offset, size_t length, httplib::DataSink& sink) {
+                             const std::size_t start = offset % period;
+                             return sink.write(block->data() + start, std::min(length, block->size() - start));
+                           });
+}
+
 void send(const Response& response, httplib::Response& out) {
   out.status = response.status;
   if (!response.contentRange.empty()) out.set_header("Content-Range", response.contentRange);
   if (response.slice && response.slice->length > 0) {
     out.set_header("Accept-Ranges", "bytes");
     out.set_content_provider(response.slice->length, response.contentType, streamOf(*response.slice));
+  } else if ((response.endless || response.repeats > 1) && !response.body.empty()) {
+    sendRepeated(response, out);
   } else if (response.cutShort) {
     const auto sendAndDrop = [body = response.body](size_t, size_t, httplib::DataSink& sink) {
       sink.write(body.data(), body.size());

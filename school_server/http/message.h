@@ -25,6 +25,8 @@ struct Response {
   std::string body{};
   std::optional<FileSlice> slice{};  ///< Streamed in place of `body`.
   bool cutShort = false;             ///< Promises more than `body`, then drops the connection.
+  std::uintmax_t repeats = 1;        ///< `body` so many times over, never held whole.
+  bool endless = false;              ///< `body` over and over, chunked, until the client hangs up.
 };
 
 }  // namespace school

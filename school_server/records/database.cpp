@@ -1,7 +1,9 @@
 #include "school_server/records/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace school {
 namespace {
@@ -24,9 +26,24 @@ Database::Row currentRow(sqlite3_stmt* statement) {
   return row;
 }
 
+/// Children's names, birth dates, e-mails and password hashes: for the server's own user alone. SQLite gives its
+/// journal files the database's permissions, so making the database private first makes them private too.
+void makePrivate(const std::filesystem::path& file) {
+  const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (made < 0 || close(made) != 0) throw std::runtime_error(fmt::format("cannot create {}", file.string()));
+  using std::filesystem::perms;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::filesystem::path kin = file.string() + suffix;
+    std::error_code missing;
+    if (exists(kin, missing))
+      permissions(kin, perms::group_all | perms::others_all, std::filesystem::perm_options::remove);
+  }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+  makePrivate(file);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(file.c_str(), &opened);
   connection_.reset(opened);

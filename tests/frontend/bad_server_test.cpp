@@ -71,6 +71,29 @@ INSTANTIATE_TEST_SUITE_P(, BadAnswers,
                                          school::Reply{200, ""}, school::Reply{200, {"\xff\0*|,<\xe2", 7}},
                                          school::Reply{200, "\"Label1\">0,0,0,0,", true}));
 
+struct OverlongAnswers : BadServer, testing::WithParamInterface<school::Reply> {};
+
+TEST_P(OverlongAnswers, FailAsOfflineOnceTheyPassWhatACommandNeeds) {
+  app.school().intercept([reply = GetParam()](const std::string&) { return reply; });
+  const web::Answer answer = ask(web::pega_avatar("1234"));
+  EXPECT_TRUE(answer.failed());
+  EXPECT_FALSE(answer.refused());
+  EXPECT_FALSE(answer.payload);
+  expectTheMenusToStayOpenToTaps();
+}
+
+// A page that would read as an avatar, over and over.
+std::string avatarPage() {
+  std::string page = "<span id=\"Label1\">7|Pipoca|2|0</span>";
+  page.resize(size_t{1} << 16, ' ');
+  return page;
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverlongAnswers,
+                         testing::Values(school::Reply{.body = avatarPage(), .repeats = 32},
+                                         school::Reply{.body = avatarPage(), .endless = true},
+                                         school::Reply{.status = 400, .body = avatarPage(), .endless = true}));
+
 TEST_F(BadServer, ThatHangsStopsNoLessonAndLosesNoResult) {
   {
     const HeldSchool held{app, school::Reply{503, ""}};
@@ -127,7 +150,8 @@ TEST_F(BadServer, ThatOnlyListensFailsARequestThatCannotBeginItsHandshake) {
   https().stallLimit = std::chrono::seconds{1};
   std::optional<Response> response;
   stage([](Scene& scene) { scene.add("Caller")->add<Script>(); });
-  find<Script>("Caller")->run(keep(fetch(fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port))), &response));
+  find<Script>("Caller")->run(keep(
+      fetch(fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port)), web::kLargestCommandAnswer), &response));
   // Each step waits for the request, but only for so long.
   for (int steps = 0; steps < 3 && !response; ++steps) app.step();
   close(listener);

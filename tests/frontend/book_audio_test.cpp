@@ -1,8 +1,21 @@
+#include <fstream>
+
 #include "frontend/book_audio/player.h"
 #include "support/game_test.h"
 
 namespace moxa {
 namespace {
+
+constexpr const char* kFetchFailed = "Falha ao baixar conteúdo, verifique sua internet e tente novamente.";
+
+std::filesystem::path schoolTrack(const std::string& folder, const std::string& track) {
+  return resources().folder() / "school/sounds/modulo47" / folder / track;
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream bytes{file, std::ios::binary};
+  return {std::istreambuf_iterator<char>{bytes}, {}};
+}
 
 struct BookAudio : GameTest {
   void openPlayer() {
@@ -70,7 +83,7 @@ TEST_F(BookAudio, ResumesACutDownloadAndThenPlaysOffline) {
 TEST_F(BookAudio, RefusesNamesThatLeadOutOfTheBooksFolderOrThatNoFileCanHaveAndStoresTheRest) {
   const std::string tooLong = std::string(252, 'x') + ".ogg";
   app.school().intercept([&](const std::string& target) -> std::optional<school::Reply> {
-    if (!contains(target, "dir=")) return school::Reply{.body = "sound"};
+    if (!contains(target, "dir=")) return school::Reply{.body = bytesOf(schoolTrack("Unit 1", "01 Find it.ogg"))};
     // A folder may have the name of the file that a track is written to before it is whole.
     const std::string names =
         contains(target, "dir=S") ? "..*A*.partial" : "../../b.ogg*/tmp/b.ogg*..\\b.ogg*a.ogg*" + tooLong;
@@ -86,6 +99,45 @@ TEST_F(BookAudio, RefusesNamesThatLeadOutOfTheBooksFolderOrThatNoFileCanHaveAndS
   EXPECT_THAT(library.folders(), ElementsAre(".partial", "A"));
   for (const auto& folder : library.folders()) EXPECT_THAT(library.tracks(folder), ElementsAre("a.ogg"));
 }
+
+struct BookAudioFromABadSchool : BookAudio, testing::WithParamInterface<school::Reply> {};
+
+TEST_P(BookAudioFromABadSchool, StoresNoTrackThatIsNoSoundAndFetchesItAtTheNextOpening) {
+  app.school().intercept([reply = GetParam()](const std::string& target) -> std::optional<school::Reply> {
+    if (target.ends_with(".ogg")) return reply;
+    return std::nullopt;
+  });
+  openPlayer();
+  EXPECT_EQ(Session::textOf("TxtErro"), kFetchFailed);
+  EXPECT_EQ(Session::textOf("Botao"), "Voltar");
+  EXPECT_NE(keys::baixado(kRombel1).get(), 1);
+  const AudioLibrary library{kRombel1};
+  for (const std::string& folder : library.folders()) EXPECT_THAT(library.tracks(folder), IsEmpty());
+  EXPECT_FALSE(exists(library.draft()));
+
+  // One track stored spoiled, as a download that kept whatever came would leave it, and one whole.
+  create_directories(library.pathOf("Unit 1"));
+  std::ofstream{library.pathOf("Unit 1", "01 Find it.ogg")} << "OggS" << GetParam().body;
+  copy_file(schoolTrack("Unit 1", "02 My pets.ogg"), library.pathOf("Unit 1", "02 My pets.ogg"));
+  app.school().intercept({});
+  app.school().takeRequests();
+  openPlayer();
+  EXPECT_EQ(Session::textOf("Botao"), "OK");
+  EXPECT_EQ(keys::baixado(kRombel1).get(), 1);
+  EXPECT_EQ(tracksFetched(), 11);
+  for (const std::string& folder : library.folders()) {
+    for (const std::string& track : library.tracks(folder)) {
+      EXPECT_EQ(bytesOf(library.pathOf(folder, track)), bytesOf(schoolTrack(folder, track))) << track;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BookAudioFromABadSchool,
+                         testing::Values(school::Reply{200, "<html><body>Page not found</body></html>"},
+                                         school::Reply{200, ""},
+                                         // A public network's way to its log-in page.
+                                         school::Reply{302, "<html>Log in to this network</html>"},
+                                         school::Reply{.body = std::string(size_t{1} << 16, 'x'), .repeats = 4800}));
 
 TEST_F(BookAudio, OpenedOverAMapSilencesItAndLeadsBackToIt) {
   open("Adventure");

@@ -89,6 +89,15 @@ TEST_F(VideoLessons, ThatAreMissingCorruptOrStalledShowTheErrorScreen) {
   tap("BotaoVideo");
   expectTheErrorScreen();
   EXPECT_FALSE(find("Lesson1"));
+
+  // Lessons that would read well, in a list far longer than any book's.
+  app.school().intercept([](const std::string&) {
+    return school::Reply{.body = "1;Lesson 1 - Lição 1;{lesson1_Guess!|", .repeats = 100'000};
+  });
+  tap("BT_Voltar");
+  tap("BotaoVideo");
+  expectTheErrorScreen();
+  EXPECT_FALSE(find("Lesson1"));
 }
 
 }  // namespace

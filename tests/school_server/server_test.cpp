@@ -19,6 +19,23 @@ TEST_F(SchoolServer, AnswersOnlyClientsThatTrustItsOwnCertificate) {
   EXPECT_EQ(status(options.data / "key.pem").permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST_F(SchoolServer, KeepsItsDataFromTheMachinesOtherUsers) {
+  using std::filesystem::perms;
+  const auto expectPrivate = [&] {
+    EXPECT_EQ(upload("dic_1234_47_3", 90), "1");
+    for (const char* name : {"key.pem", "school.db", "school.db-wal", "school.db-shm"}) {
+      EXPECT_EQ(status(options.data / name).permissions(), perms::owner_read | perms::owner_write) << name;
+    }
+  };
+  expectPrivate();
+
+  // As an older server left it.
+  server.reset();
+  permissions(options.data / "school.db", perms::group_read | perms::others_read, std::filesystem::perm_options::add);
+  restart();
+  expectPrivate();
+}
+
 TEST_F(SchoolServer, OfflineItDropsConnectionsButKeepsItsPort) {
   Options rival = options;
   rival.port = server->port();

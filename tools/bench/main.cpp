@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,7 @@
 #include "core/shared_state.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
+#include "frontend/webservice/platform.h"
 #include "playtest/child.h"
 #include "playtest/routes.h"
 #include "playtest/whole_book.h"
@@ -131,6 +133,53 @@ void measureGrowth() {
   report("Heap growth over 1,000 lessons opened and closed", heapAfter(kVisits) - before, "MB");
 }
 
+Sequence awaitLogIn(bool* isOver) {
+  co_await web::login("aluno1", "moxa1234");
+  *isOver = true;
+}
+
+/// A school that answers one request with 300 MB, told by its length or chunked without end, for a command or for a
+/// book-audio track: the peak memory and the longest frame while the game takes it.
+void measureLargeAnswer(const std::string& kind) {
+  constexpr std::uintmax_t kAnswerBytes = std::uintmax_t{300} << 20;
+  constexpr size_t kPiece = size_t{1} << 16;
+  constexpr double kLongestWait = 120;
+  const bool isTrack = kind.starts_with("track");
+  const bool isChunked = kind.ends_with("chunked");
+  std::atomic<bool> isSent = false;  // Before the session, whose server may still ask for it as it stops.
+  Session session;
+  session.waitsForNetwork = false;
+  session.school().intercept([&](const std::string& target) -> std::optional<school::Reply> {
+    if (!(isTrack ? target.ends_with(".ogg") : contains(target, "comando=login")) || isSent.exchange(true)) {
+      return std::nullopt;
+    }
+    return school::Reply{.body = std::string(kPiece, 'x'), .repeats = kAnswerBytes / kPiece, .endless = isChunked};
+  });
+  bool isOver = false;
+  if (isTrack) {
+    keys::livroEscolhido.set(kRombel1);
+    openScene(session, "player");
+  } else {
+    scenes().catalogue().scenes["Caller"] = [](Scene& scene) { scene.add("Caller")->add<Script>(); };
+    scenes().load("Caller");
+    session.step();
+    find<Script>("Caller")->run(awaitLogIn(&isOver));
+  }
+  // The player says that the track failed.
+  const auto isAnswered = [&] { return isTrack ? static_cast<bool>(find("Botao")) : isOver; };
+  double longest = 0;
+  for (const auto deadline = Steady::now() + std::chrono::duration<double>{kLongestWait};
+       Steady::now() < deadline && !isAnswered();) {
+    longest = std::max(longest, millisecondsOf([&] { session.step(); }));
+  }
+  if (!isAnswered()) throw Failure{"the answer of 300 MB was still coming"};
+  session.takeErrors();
+  const std::string what = fmt::format("A 300 MB answer{} to {}", isChunked ? ", chunked," : "",
+                                       isTrack ? "a book-audio track" : "a command");
+  report(what + ", peak memory", peakMegabytes(), "MB");
+  report(what + ", longest frame", longest, "ms");
+}
+
 void runSelf(const std::string& mode) {
   if (const pid_t child = fork(); child != 0) {
     int status = 0;
@@ -203,6 +252,8 @@ void measureEverything() {
   for (const int book : {kPellowYellow, kRombel3, 51}) runSelf(fmt::format("--book={}", book));
   runSelf("--video");
   runSelf("--growth");
+  for (const char* kind : {"command", "command-chunked", "track", "track-chunked"})
+    runSelf(fmt::format("--large-answer={}", kind));
   measureSize();
   measureOpenings();
 
@@ -227,10 +278,13 @@ void measure(const std::string& mode) {
   if (mode == "--growth") return measureGrowth();
   if (mode == "--video") return measureVideoLesson();
   if (mode == "--openings") return measureOpenings();
+  if (mode.starts_with("--large-answer=")) return measureLargeAnswer(mode.substr(mode.find('=') + 1));
   for (const Book& book : kBooks) {
     if (mode == fmt::format("--book={}", book.id)) return measureBook(book);
   }
-  throw Failure{"usage: bench [--first-frame | --still | --growth | --openings | --video | --book=ID]"};
+  throw Failure{
+      "usage: bench [--first-frame | --still | --growth | --openings | --video | --book=ID | "
+      "--large-answer=command|command-chunked|track|track-chunked]"};
 }
 
 }  // namespace

@@ -259,7 +259,8 @@ class Trials {
     }
     const std::string query = percentEncode(spoil(mutator_.random.pick(kRequests)), "%&=',/:()*|");
     std::optional<Response> response;
-    find<Script>("Caller")->run(keep(fetch(web::siteRoot() + "ws/executa.aspx?comando=" + query), &response));
+    find<Script>("Caller")->run(
+        keep(fetch(web::siteRoot() + "ws/executa.aspx?comando=" + query, web::kLargestCommandAnswer), &response));
     while (!response) app_.step();
     if (response->error.starts_with("5")) throw Failure{response->error};
   }

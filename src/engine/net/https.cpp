@@ -1,7 +1,9 @@
 #include "engine/net/https.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/base/strings.h"
 
@@ -9,22 +11,25 @@ namespace moxa {
 namespace {
 
 constexpr long kFirstErrorStatus = 400;
-constexpr size_t kLargestAnswer = size_t{256} << 20;
+constexpr long kFirstRedirectStatus = 300;
 // A folder of hashed names is read one certificate at a time, where the bundle would be parsed whole.
 constexpr const char* kSystemAuthorities = "/etc/ssl/certs";
-
-size_t append(char* bytes, size_t /*one*/, size_t count, void* target) {
-  auto& body = *static_cast<std::string*>(target);
-  if (body.size() + count > kLargestAnswer) return 0;
-  body.append(bytes, count);
-  return count;
-}
+/// How much of a file is written before the disk is asked to take it, so that the wait for it at the end is short.
+constexpr size_t kWritebackStep = size_t{1} << 20;
 
 }  // namespace
 
 class Https::Transfer {
  public:
-  Transfer(Https& client, const std::string& url) : client_(client) {
+  Transfer(Https& client, const std::string& url, size_t largestAnswer, std::filesystem::path file = {})
+      : client_(client), largest_(largestAnswer), file_(std::move(file)) {
+    if (!file_.empty()) {
+      descriptor_ = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (descriptor_ < 0) {
+        response = {.error = "cannot write " + file_.string(), .isUnwritten = true};
+        return;
+      }
+    }
     if (!client_.multi_) client_.multi_ = curl_multi_init();
     std::error_code unreadable;
     const bool hasExtra = std::filesystem::is_regular_file(client.extraCertificate_, unreadable);
@@ -40,33 +45,91 @@ class Https::Transfer {
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, stall);
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, stall);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response.body);
+    // Refuses an answer that announces its length at once; the rest are counted as they come.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestAnswer));
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_multi_add_handle(client_.multi_, easy_);
     ++client_.inFlight_;
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
-  ~Transfer() { release(); }
+  ~Transfer() {
+    release();
+    closeFile(false);
+  }
 
   bool isDone() const { return easy_ == nullptr; }
 
   void finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= kFirstErrorStatus) {
+    if (isTooLong_ || result == CURLE_FILESIZE_EXCEEDED) {
+      // Whatever its status: no answer that the platform means is so long.
+      response.error = fmt::format("the answer is longer than {} bytes", largest_);
+    } else if (status >= kFirstErrorStatus) {
       // HTTP/2 sends no phrase, so the one that callers test for is ours.
       response.error = fmt::format("{} {}", status, status == kFirstErrorStatus ? "Bad Request" : "HTTP error");
+    } else if (response.isUnwritten) {
+      response.error = "cannot write " + file_.string();
     } else if (result != CURLE_OK) {
       response.error = curl_easy_strerror(result);
+    } else if (descriptor_ >= 0 && status >= kFirstRedirectStatus) {
+      // Such as a public network's log-in page, which is no file of ours.
+      response.error = fmt::format("{} redirect not followed", status);
     }
     release();
+    closeFile(true);
   }
 
   Response response;
 
  private:
+  static size_t receive(char* bytes, size_t /*one*/, size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer.received_ + count > transfer.largest_) {
+      transfer.isTooLong_ = true;
+      return 0;
+    }
+    transfer.received_ += count;
+    if (transfer.descriptor_ < 0) {
+      transfer.response.body.append(bytes, count);
+      return count;
+    }
+    return transfer.writeOut(bytes, count) ? count : 0;
+  }
+
+  bool writeOut(const char* bytes, size_t count) {
+    for (size_t done = 0; done < count;) {
+      const ssize_t written = write(descriptor_, bytes + done, count - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        response.isUnwritten = true;
+        return false;
+      }
+      done += static_cast<size_t>(written);
+    }
+    if (received_ - writtenBack_ >= kWritebackStep) {
+      sync_file_range(descriptor_, static_cast<off_t>(writtenBack_), static_cast<off_t>(received_ - writtenBack_),
+                      SYNC_FILE_RANGE_WRITE);
+      writtenBack_ = received_;
+    }
+    return true;
+  }
+
+  /// Whole and on the disk, or gone.
+  void closeFile(bool isOver) {
+    if (descriptor_ < 0) return;
+    const bool isKept = isOver && !response.failed();
+    if (isKept && fdatasync(descriptor_) != 0)
+      response = {.error = "cannot write " + file_.string(), .isUnwritten = true};
+    if (close(std::exchange(descriptor_, -1)) != 0 && !response.failed()) {
+      response = {.error = "cannot write " + file_.string(), .isUnwritten = true};
+    }
+    if (response.failed() || !isKept) unlink(file_.c_str());
+  }
+
   void release() {
     if (isDone()) return;
     curl_multi_remove_handle(client_.multi_, easy_);
@@ -76,10 +139,22 @@ class Https::Transfer {
 
   Https& client_;
   CURL* easy_ = nullptr;
+  size_t largest_;
+  size_t received_ = 0;
+  bool isTooLong_ = false;
+  std::filesystem::path file_;
+  int descriptor_ = -1;
+  size_t writtenBack_ = 0;
 };
 
-Task<Response> fetch(std::string url) {
-  Https::Transfer transfer{https(), url};
+Task<Response> fetch(std::string url, size_t largestAnswer) {
+  Https::Transfer transfer{https(), url, largestAnswer};
+  co_await until([&transfer] { return transfer.isDone(); });
+  co_return std::move(transfer.response);
+}
+
+Task<Response> fetchToFile(std::string url, std::filesystem::path file, size_t largestAnswer) {
+  Https::Transfer transfer{https(), url, largestAnswer, std::move(file)};
   co_await until([&transfer] { return transfer.isDone(); });
   co_return std::move(transfer.response);
 }

@@ -13,13 +13,18 @@ struct Response {
   /// Empty on success. For an HTTP error it begins with the status and its phrase, as in "400 Bad Request".
   std::string error;
   std::string body;
+  bool isUnwritten = false;  ///< Of a download to a file: the file could not be written.
 
   bool failed() const { return !error.empty(); }
 };
 
 /// GETs an HTTPS address, with no retry. The request is dropped with the sequence that awaits it, and fails once it has
-/// gone `Https::stallLimit` without receiving a byte, however long it takes in all.
-Task<Response> fetch(std::string url);
+/// gone `Https::stallLimit` without receiving a byte, however long it takes in all. An answer longer than
+/// `largestAnswer` fails as soon as it is seen to be, and nothing of it is kept.
+Task<Response> fetch(std::string url, size_t largestAnswer);
+/// The same, with the answer written to `file` as it arrives, and on the disk, not only in its cache, once it is
+/// over. Only the file itself counts: a redirect is not followed, and fails. A failure leaves no file.
+Task<Response> fetchToFile(std::string url, std::filesystem::path file, size_t largestAnswer);
 
 /// Percent-encodes every byte but letters, digits, "-._~" and those in `keep`.
 std::string percentEncode(std::string_view text, std::string_view keep = "");

@@ -1,6 +1,11 @@
 #include "frontend/book_audio/audio_library.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
+
+#include "engine/video/video_player.h"
 
 namespace moxa {
 namespace {
@@ -15,6 +20,23 @@ List<std::string> namesIn(const fs::path& folder, fs::file_type type) {
   }
   std::ranges::sort(names);
   return names;
+}
+
+bool beginsAsASound(const fs::path& file) {
+  std::array<char, 12> head{};
+  std::ifstream{file, std::ios::binary}.read(head.data(), head.size());
+  const std::string_view bytes{head.data(), head.size()};
+  const auto mpegSync = [&] { return static_cast<unsigned char>(bytes[0]) == 0xff && (bytes[1] & 0xe0) == 0xe0; };
+  return bytes.starts_with("OggS") || bytes.starts_with("ID3") || mpegSync() ||
+         (bytes.starts_with("RIFF") && bytes.substr(8) == "WAVE");
+}
+
+/// Makes the folder's list of names, as it is now, outlast a power cut.
+bool syncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool isSynced = fsync(descriptor) == 0;
+  return close(descriptor) == 0 && isSynced;
 }
 
 }  // namespace
@@ -37,20 +59,26 @@ List<std::string> AudioLibrary::tracks(const std::string& folder) const {
 
 bool AudioLibrary::has(const std::string& folder, const std::string& track) const {
   std::error_code unreadable;
-  return fs::exists(pathOf(folder, track), unreadable);
+  return fs::exists(pathOf(folder, track), unreadable) && isPlayable(pathOf(folder, track));
 }
 
-bool AudioLibrary::store(const std::string& folder, const std::string& track, const std::string& bytes) const {
+AudioLibrary::Kept AudioLibrary::keep(const std::string& folder, const std::string& track) const {
   std::error_code error;
-  fs::create_directories(root_ / folder, error);
-  // Beside the book's folder, where no listed name can take its place.
-  const fs::path partial = fs::path{root_}.concat(".partial");
-  std::ofstream file{partial, std::ios::binary};
-  file << bytes;
-  file.close();
-  if (!file) return false;
-  fs::rename(partial, pathOf(folder, track), error);
-  return !error;
+  if (!isPlayable(draft())) {
+    fs::remove(draft(), error);
+    return Kept::notAudio;
+  }
+  const bool isNewFolder = fs::create_directories(root_ / folder, error);
+  if (!error) fs::rename(draft(), pathOf(folder, track), error);
+  if (error) {
+    fs::remove(draft(), error);
+    return Kept::notWritten;
+  }
+  const bool isSynced =
+      syncFolder(root_ / folder) && (!isNewFolder || (syncFolder(root_) && syncFolder(root_.parent_path())));
+  return isSynced ? Kept::yes : Kept::notWritten;
 }
+
+bool AudioLibrary::isPlayable(const fs::path& file) { return beginsAsASound(file) && loadClip(file); }
 
 }  // namespace moxa

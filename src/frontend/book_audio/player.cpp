@@ -33,6 +33,8 @@ void player::onStart() {
     if (music->loops && music->isPlaying()) hushed_.push_back(music);
   }
   for (const auto& music : hushed_) music->pause();
+  // Each track is opened as it arrives, and a scene's first frame is a slow one anyway.
+  if (keys::baixado(book_).get() != 1) loadMediaLibraries();
   run(download());
 }
 
@@ -63,10 +65,17 @@ Sequence player::download() {
 
 Task<bool> player::downloadFolder(std::string folder, List<std::string> tracks) {
   for (const std::string& track : tracks) {
-    if (library_.has(folder, track)) continue;
-    const Response response = co_await fetch(web::bookAudioUrl(book_, folder, track));
-    if (!response.failed() && library_.store(folder, track, response.body)) continue;
-    showMessage(response.failed() ? kFetchFailed : kWriteFailed);
+    if (library_.has(folder, track)) {
+      // Each stored track is opened to see that it plays: one a frame.
+      co_await seconds(0);
+      continue;
+    }
+    const Response response =
+        co_await fetchToFile(web::bookAudioUrl(book_, folder, track), library_.draft(), web::kLargestTrack);
+    const auto kept = response.failed() ? AudioLibrary::Kept::notAudio : library_.keep(folder, track);
+    if (kept == AudioLibrary::Kept::yes) continue;
+    // Nothing is stored in its place, and the book is not done until it is.
+    showMessage(response.isUnwritten || kept == AudioLibrary::Kept::notWritten ? kWriteFailed : kFetchFailed);
     co_return false;
   }
   co_return true;
@@ -92,7 +101,9 @@ void player::clicouOK() {
 
 void player::listFolders() {
   onde = folderList;
-  showRows(library_.folders());
+  const List<std::string> folders = library_.folders();
+  for (const std::string& folder : folders) logDebug("{}", library_.pathOf(folder).string());
+  showRows(folders);
 }
 
 void player::showRows(const List<std::string>& names) {
@@ -106,6 +117,7 @@ void player::showRows(const List<std::string>& names) {
 void player::CarregaAudios(const std::string& pastaa) {
   if (onde == trackList) {
     onde = playback;
+    logDebug("Chegou no player {}", pastaa);
     PainelPastas->hide();
     PainelToca->show();
     return playTrack(pastaa);

@@ -78,7 +78,10 @@ void addList(const Ref<player>& control, int book) {
     addImage(row, "Picture", isFolder ? folder : pictureOfTrack(name, book, notes), {-300, 0}, {88, 88});
     addText(row, "Label", name, {20, 0}, {500, 80}, 38)->style.align = Align::left;
     addIcon(row, isFolder ? "forward" : "play", {315, 0}, 48, color.darker());
-    onClick(row, [control, name] { control->CarregaAudios(name); });
+    onClick(row, [control, name] {
+      logDebug("Clicou em::: {}", name);
+      control->CarregaAudios(name);
+    });
   };
 }
 

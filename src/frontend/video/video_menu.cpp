@@ -30,7 +30,7 @@ void ControleMenuVideo::onFrame() {
 
 Sequence ControleMenuVideo::downloadList() {
   awaitsList_ = true;
-  const Response response = co_await fetch(web::videoListUrl(keys::livroEscolhido.get()));
+  const Response response = co_await fetch(web::videoListUrl(keys::livroEscolhido.get()), web::kLargestVideoList);
   awaitsList_ = false;
   if (response.failed()) {
     TelaErro->show();
@@ -95,7 +95,7 @@ void ControleMenuVideo::TocaAgora() {
 }
 
 void ControleMenuVideo::VideoP_errorReceived(const std::string& why) {
-  logDebug("the video cannot be played: {}", why);
+  logDebug("O vídeo não pode ser tocado: {}", why);
   FechaVideo();
   TelaErro->show();
 }
@@ -111,7 +111,8 @@ void item::onStart() {
 }
 
 Sequence item::downloadThumbnail(std::string video) {
-  const Response response = co_await fetch(web::thumbnailUrl(keys::livroEscolhido.get(), video));
+  const Response response =
+      co_await fetch(web::thumbnailUrl(keys::livroEscolhido.get(), video), web::kLargestThumbnail);
   if (response.failed()) co_return;
   if (const Picture downloaded = Picture::decode(response.body)) thumbnail->picture = downloaded;
 }

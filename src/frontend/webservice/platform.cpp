@@ -27,7 +27,7 @@ struct Parameter {
   std::string text;
 };
 
-Task<Answer> ask(std::string url) { co_return Answer::of(co_await fetch(url)); }
+Task<Answer> ask(std::string url) { co_return Answer::of(co_await fetch(url, kLargestCommandAnswer)); }
 
 Task<Answer> notSent(std::string why) { co_return Answer{why, std::nullopt}; }
 
@@ -184,7 +184,7 @@ std::string avatarPictureUrl(int classe, bool isMale, int level, bool large) {
 
 Task<bool> checkInternetConnection(std::string url, Ref<Object> loadInternet) {
   loadInternet->show();
-  const Response response = co_await fetch(url.empty() ? siteRoot() : url);
+  const Response response = co_await fetch(url.empty() ? siteRoot() : url, kLargestReachabilityPage);
   loadInternet->hide();
   co_return !response.failed();
 }

@@ -69,6 +69,13 @@ Task<Answer> select_lista(const std::string& studentCode, bool isTeacher);
 /// The folders of a book's audio or, given a folder, its files.
 Task<Answer> pega_pasta(int book, const std::string& folder = "");
 
+// The most that each kind of answer may take: past it the request fails as offline, and nothing of it is kept.
+inline constexpr size_t kLargestCommandAnswer = size_t{1} << 20;
+inline constexpr size_t kLargestReachabilityPage = size_t{4} << 20;
+inline constexpr size_t kLargestTrack = size_t{32} << 20;
+inline constexpr size_t kLargestVideoList = size_t{256} << 10;
+inline constexpr size_t kLargestThumbnail = size_t{4} << 20;
+
 // The addresses of static files, for `fetch`.
 std::string siteRoot();
 std::string bookAudioUrl(int book, const std::string& folder, const std::string& file);
