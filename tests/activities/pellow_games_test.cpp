@@ -43,9 +43,9 @@ TEST_F(PellowGames, TheDebugLogFollowsTheTwoSetPanelsAndNotesTheJigsawsEndAround
   open(sceneOf("Game1CHA_Principal"));
   Child{app}.solve();
   EXPECT_THAT(debug.take([](const std::string& line) {
-    return line == "ACABOU" || line == "acabou\n" || line.starts_with("STR atvCompletasZX");
+    return line == "ACABOU" || line == "acabou" || line.starts_with("STR atvCompletasZX");
   }),
-              ElementsAre("ACABOU", testing::StartsWith("STR atvCompletasZX"), "acabou\n"));
+              ElementsAre("ACABOU", testing::StartsWith("STR atvCompletasZX"), "acabou"));
 }
 
 TEST_F(PellowGames, BackMarksNothingAndReturnsToAMapWithTapsAndMusicInBothBooks) {

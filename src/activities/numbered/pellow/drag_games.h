@@ -37,7 +37,7 @@ class PellowDragGame : public PellowGame {
   void tocarSom() { playMiss(); }
 
  protected:
-  PellowDragGame() { reportedLine = "acabou\n"; }
+  PellowDragGame() { reportedLine = "acabou"; }
 
   /// Follows each right drop; `isLast` is as it was at that drop.
   virtual Sequence LiberaAcao(bool isLast) = 0;
