@@ -11,6 +11,9 @@ from jobs import BakeError, Job, digest, run
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 VOICE = ("-voice", "rms", "--setf", "duration_stretch=1.1")
 TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -55d reverse".split()
+# The voice's words die away softly, so its end is trimmed lower than its start. It gets no padding of digital
+# silence either: a hush after a word is heard as a stop closing it (bell as belt, ten as tent).
+VOICE_TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -60d reverse".split()
 SPEECH_DB = -22
 MUSIC_DB = -31
 RAW = 24000  # Samples a second, of 16 bits each, where clips are joined.
@@ -50,14 +53,14 @@ class Voice:
             if recording.exists():
                 return Job(output, (digest(recording),), lambda out: _level_and_encode(recording, out, SPEECH_DB, TRIM))
         spoken = self._respelled.sub(lambda match: self._respellings[match[1].lower()], words)
-        return Job(output, (spoken, VOICE, TRIM, SPEECH_DB), lambda out: _speak(spoken, out))
+        return Job(output, (spoken, VOICE, VOICE_TRIM, SPEECH_DB), lambda out: _speak(spoken, out))
 
 
 def _speak(text, out):
     with tempfile.TemporaryDirectory() as scratch:
         raw = Path(scratch) / "raw.wav"
         run("flite", *VOICE, "-t", text, "-o", raw)
-        return _level_and_encode(raw, out, SPEECH_DB, TRIM + ["pad", "0.03", "0.08"])
+        return _level_and_encode(raw, out, SPEECH_DB, VOICE_TRIM)
 
 
 def effect_jobs(content):
