@@ -21,7 +21,10 @@ constexpr int kLessons = 12;
 constexpr int kRequestsPerResult = 2;
 constexpr int kFirstPupil = 5000;
 
-int pointsOf(int pupil, int lesson) { return 1 + (pupil + lesson) % 100; }
+constexpr int kPassMark = 70;
+
+/// A pass, so that the school's completion list shows it: a result under the pass mark counts only in the rankings.
+int pointsOf(int pupil, int lesson) { return kPassMark + (pupil + lesson) % (100 - kPassMark + 1); }
 
 /// One pupil's device, with a connection of its own.
 class Device {
