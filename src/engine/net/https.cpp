@@ -26,7 +26,7 @@ class Https::Transfer {
     if (!file_.empty()) {
       descriptor_ = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
       if (descriptor_ < 0) {
-        response = {.error = "cannot write " + file_.string(), .isUnwritten = true};
+        response = unwritten();
         return;
       }
     }
@@ -72,7 +72,7 @@ class Https::Transfer {
       // HTTP/2 sends no phrase, so the one that callers test for is ours.
       response.error = fmt::format("{} {}", status, status == kFirstErrorStatus ? "Bad Request" : "HTTP error");
     } else if (response.isUnwritten) {
-      response.error = "cannot write " + file_.string();
+      response = unwritten();
     } else if (result != CURLE_OK) {
       response.error = curl_easy_strerror(result);
     } else if (descriptor_ >= 0 && status >= kFirstRedirectStatus) {
@@ -118,15 +118,14 @@ class Https::Transfer {
     return true;
   }
 
+  Response unwritten() const { return {.error = "cannot write " + file_.string(), .isUnwritten = true}; }
+
   /// Whole and on the disk, or gone.
   void closeFile(bool isOver) {
     if (descriptor_ < 0) return;
     const bool isKept = isOver && !response.failed();
-    if (isKept && fdatasync(descriptor_) != 0)
-      response = {.error = "cannot write " + file_.string(), .isUnwritten = true};
-    if (close(std::exchange(descriptor_, -1)) != 0 && !response.failed()) {
-      response = {.error = "cannot write " + file_.string(), .isUnwritten = true};
-    }
+    if (isKept && fdatasync(descriptor_) != 0) response = unwritten();
+    if (close(std::exchange(descriptor_, -1)) != 0 && !response.failed()) response = unwritten();
     if (response.failed() || !isKept) unlink(file_.c_str());
   }
 
