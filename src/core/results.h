@@ -16,6 +16,8 @@ inline bool isLessonDone(LessonKind kind, int lesson) {
 inline constexpr int kFullMarks = 100;
 /// From here a lesson counts as done: 7 right of 10.
 inline constexpr int kPassMark = 70;
+/// Of full marks: `right` of `all`.
+inline constexpr int scoreOf(int right, int all) { return right * kFullMarks / all; }
 
 /// One visit of a lesson, as it waits in a result queue: "*47|3|100|05/11/2024|14:03:12|14:09:55".
 struct ResultRecord {

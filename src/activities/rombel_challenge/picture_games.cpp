@@ -81,7 +81,7 @@ Sequence PictureGame::giveFeedback(bool isRight) {
 void PictureGame::verificaFimJogo() {
   const bool isOverAllowance = erros > minimoErrosNum;
   if (numRodada == totalRodadas || (isOverAllowance && minimoErrosNum > 0)) {
-    score = numRodada * kFullMarks / totalRodadas;
+    score = scoreOf(numRodada, totalRodadas);
     return fimJogo();
   }
   proximarodada(isOverAllowance);

@@ -61,7 +61,7 @@ class DictationRounds : public LessonGame {
   void setInteractable(bool interactable);
   Clip roundClip(int position, const char* suffix = "") const;
   /// Of full marks: the rounds won of all the rounds.
-  int score() const { return numRodada * kFullMarks / totalRodadas; }
+  int score() const { return scoreOf(numRodada, totalRodadas); }
 
   Manner manner_;
   Ref<Object> telaJogo;
