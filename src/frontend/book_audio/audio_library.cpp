@@ -58,8 +58,9 @@ List<std::string> AudioLibrary::tracks(const std::string& folder) const {
 }
 
 bool AudioLibrary::has(const std::string& folder, const std::string& track) const {
+  const fs::path file = pathOf(folder, track);
   std::error_code unreadable;
-  return fs::exists(pathOf(folder, track), unreadable) && isPlayable(pathOf(folder, track));
+  return fs::exists(file, unreadable) && isPlayable(file);
 }
 
 AudioLibrary::Kept AudioLibrary::keep(const std::string& folder, const std::string& track) const {
