@@ -28,16 +28,11 @@ List<std::string> partsOf(const Lesson& lesson) {
 
 /// Which of the two requests of a result this is, if it uploads one of the lesson's.
 std::optional<Sign> uploadOf(const Lesson& lesson, const std::string& request) {
-  const bool isChallenge = lesson.kind == LessonKind::CHALLENGE;
-  if (contains(request, fmt::format("gravaDados&vlr={}_{}_{}_{}&", isChallenge ? "cha" : "dic", kDemoPupil,
-                                    lesson.book.id, lesson.number))) {
-    return pointsSent;
-  }
-  if (contains(request, isChallenge ? "Virel%20Challenge" : "Virel%20Dictation") &&
-      request.ends_with(fmt::format("&nivel=Lesson%20{}", lesson.number))) {
-    return reportSent;
-  }
-  return std::nullopt;
+  const auto upload = uploadIn(request);
+  if (!upload || upload->kind != lesson.kind || upload->lesson != lesson.number) return std::nullopt;
+  if (!upload->isPoints) return reportSent;
+  if (upload->student != kDemoPupil || upload->book != lesson.book.id) return std::nullopt;
+  return pointsSent;
 }
 
 bool hasFinished(const std::string& scene) {

@@ -20,6 +20,23 @@ void HeldSchool::release() {
   app_.waitsForNetwork = true;
 }
 
+std::optional<Upload> uploadIn(const std::string& request) {
+  static const std::regex points{R"((?:^|\?comando=)gravaDados&vlr=(cha|dic)_(\d+)_(\d+)_(\d+)&.*)"};
+  static const std::regex report{
+      R"((?:^|\?comando=)trabalho_aluno&id_aluno=(\d+)&trabalho=Virel%20(Challenge|Dictation)&.*&nivel=Lesson%20(\d+)$)"};
+  const auto kindOf = [](const std::string& name) {
+    return name == "cha" || name == "Challenge" ? LessonKind::CHALLENGE : LessonKind::DICTATION;
+  };
+  std::smatch field;
+  if (std::regex_search(request, field, points)) {
+    return Upload{true, kindOf(field[1]), std::stoi(field[2]), std::stoi(field[3]), std::stoi(field[4])};
+  }
+  if (std::regex_search(request, field, report)) {
+    return Upload{false, kindOf(field[2]), std::stoi(field[1]), 0, std::stoi(field[3])};
+  }
+  return std::nullopt;
+}
+
 DebugLines::DebugLines(Session& app) : app_(app) {
   app.nextSettings().debugLog = Log::instance().showsDebug = true;
   Log::instance().onDebug = [this](const std::string& line) { lines_.push_back(line); };
@@ -73,13 +90,11 @@ List<std::string> GameTest::commands() {
 }
 
 List<std::string> GameTest::uploads() {
-  static const std::regex points{R"(gravaDados&vlr=(?:cha|dic)_\d+_\d+_(\d+)&.*)"};
-  static const std::regex report{R"(trabalho_aluno&.*&nivel=Lesson%20(\d+))"};
   List<std::string> found;
-  std::smatch lesson;
   for (const std::string& command : commands()) {
-    if (std::regex_match(command, lesson, points)) found.push_back("points " + lesson[1].str());
-    if (std::regex_match(command, lesson, report)) found.push_back("report " + lesson[1].str());
+    if (const auto upload = uploadIn(command)) {
+      found.push_back(fmt::format("{} {}", upload->isPoints ? "points" : "report", upload->lesson));
+    }
   }
   return found;
 }

@@ -40,6 +40,17 @@ class HeldSchool {
   bool released_ = false;
 };
 
+/// One of the two requests that upload a result: its points, or its work report, which names no book.
+struct Upload {
+  bool isPoints = false;
+  LessonKind kind = LessonKind::CHALLENGE;
+  int student = 0;
+  int book = 0;  ///< 0 for a report.
+  int lesson = 0;
+};
+/// Reads a command, or a whole request from its "?comando=" on; nothing if it uploads no result.
+std::optional<Upload> uploadIn(const std::string& request);
+
 /// Keeps the debug lines that the app writes while it lasts, also after a restart.
 class DebugLines {
  public:
