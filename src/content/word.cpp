@@ -1,9 +1,14 @@
 #include "content/word.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 
 namespace moxa {
 namespace {
+
+/// How far a word said by itself may be sped up or slowed down.
+constexpr std::pair<float, float> kPaces{0.8F, 2.0F};
 
 bool isVowel(char letter) { return contains("aeiouAEIOU", {&letter, 1}); }
 
@@ -22,6 +27,25 @@ Word::Kind readKind(const Entry& entry) {
   return static_cast<Word::Kind>(index);
 }
 
+void readHowSaidAlone(const Entry& entry, Word& word) {
+  word.saidAlone = entry.textOr("alone", "");
+  if (!word.saidAlone.empty()) {
+    const std::string& phrase = word.saidAlone;
+    const size_t open = phrase.find('['), close = phrase.find(']');
+    const bool once = std::ranges::count(phrase, '[') == 1 && std::ranges::count(phrase, ']') == 1 && open < close;
+    const std::string kept = once ? toLower(phrase.substr(open + 1, close - open - 1)) : "";
+    if (!once || (kept != toLower(word.text) && kept != toLower(word.respelled))) {
+      entry["alone"].fail("the phrase holds the word once, in brackets: \"the [" + word.text + "] is\"");
+    }
+  }
+  if (entry.has("length")) {
+    word.lengthAlone = entry["length"].real();
+    if (word.lengthAlone < kPaces.first || word.lengthAlone > kPaces.second) {
+      entry["length"].fail("the length is a factor from 0.8 to 2");
+    }
+  }
+}
+
 }  // namespace
 
 std::string capitalized(std::string text) { return text.replace(0, 1, toUpper(text.substr(0, 1))); }
@@ -36,6 +60,7 @@ Word Word::read(const Entry& entry, const std::string& topic) {
   word.plural = entry.textOr("plural", isNoun ? regularPlural(word.text) : word.text);
   word.base = word.kind == Kind::action ? entry["base"].text() : word.text;
   word.respelled = entry.textOr("say", "");
+  readHowSaidAlone(entry, word);
   if (word.kind == Kind::number) word.value = entry["value"].number();
   if (entry.has("color")) word.color = entry["color"].color();
   word.place = entry.place();

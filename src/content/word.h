@@ -18,8 +18,12 @@ struct Word {
   std::string plural;
   std::string base;       ///< Of an action: "run" for "running".
   std::string respelled;  ///< For the voice, where the spelling misleads it.
-  int value = 0;          ///< Of a number.
-  Color color;            ///< Of a color.
+  /// For the voice, where the word said by itself is heard as another: the phrase that it is cut from, with the
+  /// word in brackets ("the [rug] is"), and how slowly it is said (0 for the usual pace).
+  std::string saidAlone;
+  float lengthAlone = 0;
+  int value = 0;  ///< Of a number.
+  Color color;    ///< Of a color.
   std::string place;
 
   static Word read(const Entry& entry, const std::string& topic);

@@ -88,6 +88,10 @@ TEST(Bake, RefusesFaultyContentWithItsFileAndLine) {
       {book, lesson + "words: [cow, mouse, mouth]}", "sound too alike"},
       {"words/new.yaml", "- {word: gnu}", "\"picture\" is missing"},
       {"words/new.yaml", "- {word: gnu, picture: words/gnu}", "no picture \"words/gnu\""},
+      {"words/new.yaml", "- {word: gnu, picture: noto/cow, alone: \"the gnu is\"}", "in brackets"},
+      {"words/new.yaml", "- {word: gnu, picture: noto/cow, alone: \"the [cow] is\"}", "in brackets"},
+      {"words/new.yaml", "- {word: gnu, picture: noto/cow, alone: \"[gnu] [gnu]\"}", "in brackets"},
+      {"words/new.yaml", "- {word: gnu, picture: noto/cow, length: 3}", "from 0.8 to 2"},
   };
   for (const auto& [file, text, complaint] : cases) {
     const ShellResult result = bakeWith(file, text);

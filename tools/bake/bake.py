@@ -51,14 +51,14 @@ def index_lines(kind, facts):
 
 
 def bake(content, build):
-    wanted = {"picture": {}, "speech": {}, "respell": {}, "book": {}}
+    wanted = {"picture": {}, "speech": {}, "respell": {}, "alone": {}, "length": {}, "book": {}}
     for line in (build / "wanted.tsv").read_text().splitlines():
         kind, key, value = line.split("\t")
         wanted[kind][key] = value
 
     oven = Oven(build / "assets")
     gallery = Gallery(content / "pictures", build / "packages" / "noto" / "icons.json")
-    voice = sounds.Voice(content, wanted["respell"])
+    voice = sounds.Voice(content, wanted["respell"], wanted["alone"], wanted["length"])
     speech = {f"sounds/{path}.ogg": words for path, words in wanted["speech"].items()}
     tracks = book_audio.tracks(content, wanted["book"])
     packaged = films.packaged(content)

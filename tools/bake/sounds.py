@@ -9,11 +9,13 @@ import yaml
 from jobs import BakeError, Job, digest, run
 
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
-VOICE = ("-voice", "rms", "--setf", "duration_stretch=1.1")
+VOICE = ("-voice", "rms")
+PACE = 1.1  # The voice's own pace is a little quick for a child.
 TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -55d reverse".split()
 # The voice's words die away softly, so its end is trimmed lower than its start. It gets no padding of digital
 # silence either: a hush after a word is heard as a stop closing it (bell as belt, ten as tent).
 VOICE_TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -60d reverse".split()
+EASE = 0.008  # Seconds over which an end cut inside a phrase comes in or dies away.
 SPEECH_DB = -22
 MUSIC_DB = -31
 RAW = 24000  # Samples a second, of 16 bits each, where clips are joined.
@@ -39,28 +41,61 @@ def _level_and_encode(source, out, rms_db, effects):
 
 
 class Voice:
-    """Speaks English. A file in content/recordings named like a clip takes that clip's place."""
+    """Speaks English. A file in content/recordings named like a clip takes that clip's place.
 
-    def __init__(self, content, respellings):
+    A word said by itself may be said at its own pace, and cut from a phrase ("the [rug] is"): said alone, some short
+    words come out with a hard edge that a listener takes for another sound (rug as robot, egg as pig)."""
+
+    def __init__(self, content, respellings, alone=None, paces=None):
         self._recordings = content / "recordings"
         self._respellings = yaml.safe_load((content / "sounds" / "respellings.yaml").read_text()) | respellings
         longest_first = sorted(map(re.escape, self._respellings), key=len, reverse=True)
         self._respelled = re.compile(rf"\b({'|'.join(longest_first)})\b(?!')", re.IGNORECASE)
+        self._alone = alone or {}
+        self._paces = {word: float(pace) for word, pace in (paces or {}).items()}
 
     def job(self, output, words):
         for suffix in RECORDING_TYPES:
             recording = self._recordings / (Path(output).stem + suffix)
             if recording.exists():
                 return Job(output, (digest(recording),), lambda out: _level_and_encode(recording, out, SPEECH_DB, TRIM))
-        spoken = self._respelled.sub(lambda match: self._respellings[match[1].lower()], words)
-        return Job(output, (spoken, VOICE, VOICE_TRIM, SPEECH_DB), lambda out: _speak(spoken, out))
+        word = words.strip().lower()
+        phrase = self._alone.get(word, words)
+        spoken = self._respelled.sub(lambda match: self._respellings[match[1].lower()], phrase)
+        pace = self._paces.get(word, PACE)
+        return Job(output, (spoken, VOICE, pace, VOICE_TRIM, EASE, SPEECH_DB), lambda out: _speak(spoken, out, pace))
 
 
-def _speak(text, out):
+def _phones(text):
+    """The voice's phones for a text, without the pauses at its ends."""
+    return run("flite", *VOICE, "-ps", "-t", text, "-o", "none").decode().split()[1:-1] if text.strip() else []
+
+
+def _speak(text, out, pace=PACE):
     with tempfile.TemporaryDirectory() as scratch:
         raw = Path(scratch) / "raw.wav"
-        run("flite", *VOICE, "-t", text, "-o", raw)
-        return _level_and_encode(raw, out, SPEECH_DB, VOICE_TRIM)
+        voice = (*VOICE, "--setf", f"duration_stretch={pace}")
+        before, bracket, rest = text.partition("[")
+        if not bracket:
+            run("flite", *voice, "-t", text, "-o", raw)
+            return _level_and_encode(raw, out, SPEECH_DB, VOICE_TRIM)
+        kept, _, after = rest.partition("]")
+        # Each phone's end, in seconds; the first is the pause before the phrase.
+        ends = [float(phone.split(":")[1]) for phone in
+                run("flite", *voice, "-psdur", "-t", f"{before}{kept}{after}", "-o", raw).decode().split()]
+        first, count = len(_phones(before)), len(_phones(kept))
+        if first + count >= len(ends):
+            raise BakeError(f'the voice runs "{before}{kept}{after}" together: say the word in another phrase')
+        start, end = ends[first], ends[first + count]
+        cut = Path(scratch) / "cut.wav"
+        run("sox", raw, cut, "trim", start, f"={end}" if after.strip() else "-0")
+        # An end cut inside the phrase is not trimmed, which would lose the sound that runs into it, but eased in
+        # or out so as not to click.
+        inside_from, inside_to = bool(before.strip()), bool(after.strip())
+        shape = ["fade", "t", EASE if inside_from else 0, "0", EASE if inside_to else 0]
+        shape += [] if inside_from else VOICE_TRIM[:4]
+        shape += [] if inside_to else VOICE_TRIM[4:]
+        return _level_and_encode(cut, out, SPEECH_DB, shape)
 
 
 def effect_jobs(content):

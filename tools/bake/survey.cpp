@@ -48,6 +48,8 @@ class Survey {
     for (const auto& [path, words] : wanted_.speech) out << "speech\t" << path << '\t' << words << '\n';
     for (const Word& word : course().words()) {
       if (!word.respelled.empty()) out << "respell\t" << toLower(word.text) << '\t' << word.respelled << '\n';
+      if (!word.saidAlone.empty()) out << "alone\t" << toLower(word.text) << '\t' << word.saidAlone << '\n';
+      if (word.lengthAlone > 0) out << "length\t" << toLower(word.text) << '\t' << word.lengthAlone << '\n';
     }
     // The school's book audio is filed by book.
     for (const Book& book : kBooks) out << "book\t" << book.folder << '\t' << book.id << '\n';
