@@ -41,7 +41,7 @@ void readHowSaidAlone(const Entry& entry, Word& word) {
   if (entry.has("length")) {
     word.lengthAlone = entry["length"].real();
     if (word.lengthAlone < kPaces.first || word.lengthAlone > kPaces.second) {
-      entry["length"].fail("the length is a factor from 0.8 to 2");
+      entry["length"].fail(fmt::format("the length is a factor from {} to {}", kPaces.first, kPaces.second));
     }
   }
 }

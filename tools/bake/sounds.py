@@ -14,7 +14,9 @@ PACE = 1.1  # The voice's own pace is a little quick for a child.
 TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -55d reverse".split()
 # The voice's words die away softly, so its end is trimmed lower than its start. It gets no padding of digital
 # silence either: a hush after a word is heard as a stop closing it (bell as belt, ten as tent).
-VOICE_TRIM = "silence 1 0.01 -55d reverse silence 1 0.01 -60d reverse".split()
+VOICE_START_TRIM = "silence 1 0.01 -55d".split()
+VOICE_END_TRIM = "reverse silence 1 0.01 -60d reverse".split()
+VOICE_TRIM = VOICE_START_TRIM + VOICE_END_TRIM
 EASE = 0.008  # Seconds over which an end cut inside a phrase comes in or dies away.
 SPEECH_DB = -22
 MUSIC_DB = -31
@@ -46,13 +48,13 @@ class Voice:
     A word said by itself may be said at its own pace, and cut from a phrase ("the [rug] is"): said alone, some short
     words come out with a hard edge that a listener takes for another sound (rug as robot, egg as pig)."""
 
-    def __init__(self, content, respellings, alone=None, paces=None):
+    def __init__(self, content, respellings, alone, paces):
         self._recordings = content / "recordings"
         self._respellings = yaml.safe_load((content / "sounds" / "respellings.yaml").read_text()) | respellings
         longest_first = sorted(map(re.escape, self._respellings), key=len, reverse=True)
         self._respelled = re.compile(rf"\b({'|'.join(longest_first)})\b(?!')", re.IGNORECASE)
-        self._alone = alone or {}
-        self._paces = {word: float(pace) for word, pace in (paces or {}).items()}
+        self._alone = alone
+        self._paces = {word: float(pace) for word, pace in paces.items()}
 
     def job(self, output, words):
         for suffix in RECORDING_TYPES:
@@ -80,21 +82,21 @@ def _speak(text, out, pace=PACE):
             run("flite", *voice, "-t", text, "-o", raw)
             return _level_and_encode(raw, out, SPEECH_DB, VOICE_TRIM)
         kept, _, after = rest.partition("]")
+        whole = before + kept + after
         # Each phone's end, in seconds; the first is the pause before the phrase.
         ends = [float(phone.split(":")[1]) for phone in
-                run("flite", *voice, "-psdur", "-t", f"{before}{kept}{after}", "-o", raw).decode().split()]
+                run("flite", *voice, "-psdur", "-t", whole, "-o", raw).decode().split()]
         first, count = len(_phones(before)), len(_phones(kept))
         if first + count >= len(ends):
-            raise BakeError(f'the voice runs "{before}{kept}{after}" together: say the word in another phrase')
-        start, end = ends[first], ends[first + count]
-        cut = Path(scratch) / "cut.wav"
-        run("sox", raw, cut, "trim", start, f"={end}" if after.strip() else "-0")
+            raise BakeError(f'the voice runs "{whole}" together: say the word in another phrase')
         # An end cut inside the phrase is not trimmed, which would lose the sound that runs into it, but eased in
         # or out so as not to click.
-        inside_from, inside_to = bool(before.strip()), bool(after.strip())
-        shape = ["fade", "t", EASE if inside_from else 0, "0", EASE if inside_to else 0]
-        shape += [] if inside_from else VOICE_TRIM[:4]
-        shape += [] if inside_to else VOICE_TRIM[4:]
+        cut_before, cut_after = bool(before.strip()), bool(after.strip())
+        cut = Path(scratch) / "cut.wav"
+        run("sox", raw, cut, "trim", ends[first], f"={ends[first + count]}" if cut_after else "-0")
+        shape = ["fade", "t", EASE if cut_before else 0, "0", EASE if cut_after else 0]
+        shape += [] if cut_before else VOICE_START_TRIM
+        shape += [] if cut_after else VOICE_END_TRIM
         return _level_and_encode(cut, out, SPEECH_DB, shape)
 
 
