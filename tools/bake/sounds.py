@@ -31,7 +31,7 @@ def seconds(path):
 def _level_and_encode(source, out, rms_db, effects):
     with tempfile.TemporaryDirectory() as scratch:
         shaped = Path(scratch) / "shaped.wav"
-        run("sox", source, "-c", 1, "-b", 16, shaped, *effects)
+        run("sox", "-R", source, "-c", 1, "-b", 16, shaped, *effects)
         samples = memoryview(run("sox", shaped, "-t", "f32", "-r", 8000, "-")).cast("f")
         rms = (sum(sample * sample for sample in samples) / max(1, len(samples))) ** 0.5
         if rms == 0:
