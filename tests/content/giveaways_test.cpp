@@ -1,0 +1,88 @@
+#include "content/giveaways.h"
+
+#include <fstream>
+
+#include "support/game_test.h"
+#include "support/shell.h"
+
+namespace moxa {
+namespace {
+
+/// From ids separated by commas.
+List<Word> wordsOf(const std::string& ids) {
+  List<Word> words;
+  if (ids.empty()) return words;
+  for (const std::string& id : split(ids, ',')) words.push_back(course().word(id));
+  return words;
+}
+
+TEST(Sentences, GiveAwayAnotherAnswerOnlyWhereAChildCanReadIt) {
+  const Session app;
+  struct Case {
+    const char* shown;
+    const char* own;
+    const char* asked;
+    const char* readIn;  ///< Empty when the sentence gives nothing away.
+  };
+  const Case cases[] = {
+      // A typed dictation blanks its own word, and every answer of the lesson counts, that one too.
+      {"The cups are in the ________.", "", "cupboard,cup,bowl", "cup"},
+      {"The ___ is in the cupboard.", "", "cupboard,cup", "cupboard"},
+      {"The jam is in the ________.", "", "cupboard,cup", ""},
+      {"Put __________ on the brush.", "", "toothpaste,toothbrush", "toothbrush"},
+      {"I like mint toothpaste.", "", "toothbrush", "toothbrush"},
+      {"Stop when the _______ _____ is red.", "", "traffic light,bus stop", "bus stop"},
+      {"A yellow ____ stopped here.", "", "taxi,bus stop", "bus stop"},
+      {"Put on your sun ___.", "", "hat,sun", "sun"},
+      {"Wear a warm _____ when it snows.", "", "scarf,snow", "snow"},
+      {"The ____ fell on the snowman.", "", "snow", "snow"},
+      {"Mom has a red handbag.", "", "bag", "bag"},
+      {"We run to the ____.", "", "park,running", "running"},
+      {"Grandma sings to me.", "", "grandmother", "grandmother"},
+      {"Open your ____.", "", "pen,book", ""},
+      {"My mother is a woman.", "", "man,grandfather", ""},
+      // A sentence that names its own word on purpose: a title, a heading, a button.
+      {"Mom is in the living room.", "living room", "living room,dining room", ""},
+      {"I am drinking a milkshake.", "milkshake", "milk,milkshake", ""},
+      {"I am drinking milk, not a milkshake.", "milk", "milk,milkshake", "milkshake"},
+      {"The cat sits on a hat.", "cat", "cat,hat", "hat"},
+  };
+  for (const Case& sentence : cases) {
+    const List<Word> asked = wordsOf(sentence.asked);
+    const Word* read = answerReadIn(sentence.shown, wordsOf(sentence.own), asked);
+    EXPECT_EQ(read ? read->id : "", sentence.readIn) << sentence.shown;
+  }
+}
+
+/// Bakes a copy of the content in which one line of a file reads otherwise.
+ShellResult bakeWithLine(const std::string& file, const std::string& line, const std::string& instead) {
+  const ScratchFolder folder;
+  std::filesystem::copy(MOXA_SOURCE_DIR "/content", folder.path() / "content",
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path path = folder.path() / "content" / file;
+  std::ostringstream text;
+  text << std::ifstream{path}.rdbuf();
+  const std::string changed = replaceAll(text.str(), line, instead);
+  EXPECT_NE(changed, text.str()) << file << " has no \"" << line << "\"";
+  std::ofstream{path} << changed;
+  return shell(fmt::format("cd {} && {}/survey content wanted.tsv", folder.path().string(), programFolder().string()));
+}
+
+TEST(Bake, RefusesASentenceThatGivesAwayAnotherAnswerOfItsLesson) {
+  // A typed dictation, a typed sentence, a question on the buttons, a spoken heading, a heading for two words.
+  const std::array<std::string, 4> cases[] = {
+      {"books/kettlor2/dictations.yaml", "The jam is in the cupboard.", "The cups are in the cupboard.", ":60: "},
+      {"books/rombel2/questions.yaml", "My [cup] is clean.", "My [cup] is in the pot.", ":30: "},
+      {"books/rombel3/listen-and-choose.yaml", "I am drinking {a}.", "I am drinking {a} with milk.", ":54: "},
+      {"books/rombel2/numbered.yaml", "Where {is} my {word}?", "Where {is} my {word} and my cap?", ":21: "},
+      {"books/rombel2/numbered.yaml", "These are in the kitchen.", "These ring in the kitchen, like a bell.", ":58: "},
+  };
+  for (const auto& [file, line, instead, place] : cases) {
+    const ShellResult result = bakeWithLine(file, line, instead);
+    EXPECT_NE(result.status, 0);
+    EXPECT_THAT(result.output, testing::AllOf(HasSubstr(file + place), HasSubstr("a child can read it"))) << instead;
+  }
+}
+
+}  // namespace
+}  // namespace moxa
