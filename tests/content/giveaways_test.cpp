@@ -54,33 +54,43 @@ TEST(Sentences, GiveAwayAnotherAnswerOnlyWhereAChildCanReadIt) {
   }
 }
 
-/// Bakes a copy of the content in which one line of a file reads otherwise.
-ShellResult bakeWithLine(const std::string& file, const std::string& line, const std::string& instead) {
+/// The number of the line of content/FILE that holds the text.
+int lineOf(const std::string& file, const std::string& text) {
+  std::ifstream lines{MOXA_SOURCE_DIR "/content/" + file};
+  int number = 1;
+  for (std::string line; std::getline(lines, line); ++number) {
+    if (contains(line, text)) return number;
+  }
+  ADD_FAILURE() << file << " has no \"" << text << "\"";
+  return 0;
+}
+
+/// Surveys a copy of the content in which a text of one file reads otherwise.
+ShellResult surveyWith(const std::string& file, const std::string& text, const std::string& instead) {
   const ScratchFolder folder;
   std::filesystem::copy(MOXA_SOURCE_DIR "/content", folder.path() / "content",
                         std::filesystem::copy_options::recursive);
   const std::filesystem::path path = folder.path() / "content" / file;
-  std::ostringstream text;
-  text << std::ifstream{path}.rdbuf();
-  const std::string changed = replaceAll(text.str(), line, instead);
-  EXPECT_NE(changed, text.str()) << file << " has no \"" << line << "\"";
-  std::ofstream{path} << changed;
+  std::ostringstream original;
+  original << std::ifstream{path}.rdbuf();
+  std::ofstream{path} << replaceAll(original.str(), text, instead);
   return shell(fmt::format("cd {} && {}/survey content wanted.tsv", folder.path().string(), programFolder().string()));
 }
 
 TEST(Bake, RefusesASentenceThatGivesAwayAnotherAnswerOfItsLesson) {
   // A typed dictation, a typed sentence, a question on the buttons, a spoken heading, a heading for two words.
-  const std::array<std::string, 4> cases[] = {
-      {"books/kettlor2/dictations.yaml", "The jam is in the cupboard.", "The cups are in the cupboard.", ":60: "},
-      {"books/rombel2/questions.yaml", "My [cup] is clean.", "My [cup] is in the pot.", ":30: "},
-      {"books/rombel3/listen-and-choose.yaml", "I am drinking {a}.", "I am drinking {a} with milk.", ":54: "},
-      {"books/rombel2/numbered.yaml", "Where {is} my {word}?", "Where {is} my {word} and my cap?", ":21: "},
-      {"books/rombel2/numbered.yaml", "These are in the kitchen.", "These ring in the kitchen, like a bell.", ":58: "},
+  const std::array<std::string, 3> cases[] = {
+      {"books/kettlor2/dictations.yaml", "The jam is in the cupboard.", "The cups are in the cupboard."},
+      {"books/rombel2/questions.yaml", "My [cup] is clean.", "My [cup] is in the pot."},
+      {"books/rombel3/listen-and-choose.yaml", "I am drinking {a}.", "I am drinking {a} with milk."},
+      {"books/rombel2/numbered.yaml", "Where {is} my {word}?", "Where {is} my {word} and my cap?"},
+      {"books/rombel2/numbered.yaml", "These are in the kitchen.", "These ring in the kitchen, like a bell."},
   };
-  for (const auto& [file, line, instead, place] : cases) {
-    const ShellResult result = bakeWithLine(file, line, instead);
+  for (const auto& [file, text, instead] : cases) {
+    const ShellResult result = surveyWith(file, text, instead);
     EXPECT_NE(result.status, 0);
-    EXPECT_THAT(result.output, testing::AllOf(HasSubstr(file + place), HasSubstr("a child can read it"))) << instead;
+    const std::string place = fmt::format("{}:{}: ", file, lineOf(file, text));
+    EXPECT_THAT(result.output, testing::AllOf(HasSubstr(place), HasSubstr("a child can read it"))) << instead;
   }
 }
 
