@@ -69,7 +69,7 @@ std::set<std::string> piecesOf(const std::string& word, const std::map<std::stri
       for (const std::string& stem : stemsOf(piece)) pieces.insert(stem);
     }
   }
-  std::erase_if(pieces, [](const std::string& piece) { return piece.size() < kShortestPiece; });
+  std::erase_if(pieces, [&](const std::string& piece) { return piece != word && piece.size() < kShortestPiece; });
   return pieces;
 }
 
@@ -95,7 +95,9 @@ const Word* answerReadIn(const std::string& shown, const List<Word>& own, const 
     for (const Word& answer : asked) {
       if (own.contains(answer)) continue;
       for (const std::string& form : formsOf(answer)) {
-        for (const std::string& part : wordsIn(form)) {
+        const List<std::string> parts = wordsIn(form);
+        for (const std::string& part : parts) {
+          if (parts.count() > 1 && part.size() < kShortestPiece) continue;  // The "t" of "T-shirt"
           const std::set<std::string> pieces = byPieces ? piecesOf(part, table) : std::set{part};
           const auto holds = [&](const std::set<std::string>& word) {
             return std::ranges::any_of(pieces, [&](const std::string& piece) { return word.contains(piece); });

@@ -40,6 +40,7 @@ TEST(Sentences, GiveAwayAnotherAnswerOnlyWhereAChildCanReadIt) {
       {"We run to the ____.", "", "park,running", "running"},
       {"Grandma sings to me.", "", "grandmother", "grandmother"},
       {"Open your ____.", "", "pen,book", ""},
+      {"Don't lose your _____.", "", "shorts,T-shirt", ""},
       {"My mother is a woman.", "", "man,grandfather", ""},
       // A sentence that names its own word on purpose: a title, a heading, a button.
       {"Mom is in the living room.", "living room", "living room,dining room", ""},
