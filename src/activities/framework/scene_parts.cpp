@@ -1,12 +1,19 @@
 #include "activities/framework/scene_parts.h"
 
+#include "content/giveaways.h"
+
 namespace moxa {
 
 List<Clip> linesFor(const List<Word>& words, const Entry& sentences) {
   const auto frames = sentences.isText() ? List<std::string>(words.count(), sentences.text()) : sentences.texts();
   if (frames.count() != words.count()) sentences.fail("a sentence for each word is needed here");
   List<Clip> lines;
-  for (const int i : numbers(words.count())) lines.push_back(speech(words[i].in(frames[i])));
+  for (const int i : numbers(words.count())) {
+    const std::string line = words[i].in(frames[i]);
+    // What is said stands in the heading while the word is asked.
+    refuseGivenAway(sentences.isText() ? sentences : sentences.items()[i], line, {words[i]}, words);
+    lines.push_back(speech(line));
+  }
   return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "activities/kettlor/cards.h"
 #include "activities/kettlor/part_scene.h"
+#include "content/giveaways.h"
 
 namespace moxa {
 namespace {
@@ -92,6 +93,7 @@ void buildAnswerCards(PartScene& part) {
   const auto places = gridPlaces(words.count(), words.count(), {kStep, 0});
   for (const int i : numbers(words.count())) {
     const std::string answer = words[i].in(part.entry["answer"].text());
+    refuseGivenAway(part.entry["answer"], answer, {words[i]}, words);
     const Ref<Object> card =
         addCard(pictures, "Question", words[i].picture(), places[i] + Vec2{0, 110}, {kCard.x, 210});
     // The picture belongs to the place, for a child who drops the answer on that.

@@ -1,9 +1,10 @@
 // The keys of a typed dictation:
 //   words:      the words to spell, three to a round
-//   sentences:  one for each word, in the same order, with that word in it
+//   sentences:  one for each word, in the same order, with that word in it and no other word of the lesson
 
 #include "activities/games.h"
 #include "activities/kettlor/dictation_driver.h"
+#include "content/giveaways.h"
 
 namespace moxa {
 namespace {
@@ -40,6 +41,9 @@ List<PalavrasDictation> readRounds(const Lesson& lesson) {
     const std::string sentence = sentences[i].text();
     const List<int> blanks = lettersOf(words[i].text, sentence);
     if (blanks.empty()) sentences[i].fail(fmt::format("\"{}\" is not in this sentence", words[i].text));
+    std::string shown = sentence;
+    for (const int at : blanks) shown[at] = '_';
+    refuseGivenAway(sentences[i], shown, {}, words);
     if (DictationRow::typeSizeFor(sentence, blanks) < DictationRow::kSmallestType) {
       sentences[i].fail("this sentence is too long for a row");
     }

@@ -3,6 +3,7 @@
 #include "activities/rombel_dictation/first_book.h"
 #include "activities/rombel_dictation/round_layouts.h"
 #include "activities/rombel_dictation/third_book.h"
+#include "content/giveaways.h"
 
 // A lesson has a round for each of its words. Its own keys:
 //   ask       the question, a sentence frame
@@ -45,6 +46,8 @@ Ref<Rules> addDictation(Scene& scene, const Lesson& lesson, const std::string& n
     addChoices(frame.playArea()->addChild(fmt::format("rodada{}", i)), lesson, asked[i], game->quantAlternativas);
     const std::string path = fmt::format("Sons/{}_{}", nomeGame, i + 1);
     game->frase_pergunta.push_back(asked[i].in(lesson.entry["ask"].text()));
+    // The question stands in the title, or on its button.
+    refuseGivenAway(lesson.entry["ask"], game->frase_pergunta.back(), {asked[i].word}, words);
     scene.provide(path, speech(game->frase_pergunta.back()));
     if (game->temSomFraseResposta) scene.provide(path + "R", speech(asked[i].in(lesson.entry["answer"].text())));
   }

@@ -1,9 +1,11 @@
 #include "activities/framework/questions/question_scene.h"
 #include "activities/framework/questions/typed_input.h"
 #include "activities/framework/rewards/shelf.h"
+#include "content/giveaways.h"
 
 // A round for each sentence. The lesson's words stand ready to be copied. Its own key:
-//   sentences   in each, one or two of the lesson's words in [brackets] are left out; no mark may touch a bracket
+//   sentences   in each, one or two of the lesson's words in [brackets] are left out; no mark may touch a bracket,
+//               and no other word of the lesson may stand in it
 
 namespace moxa {
 namespace {
@@ -20,6 +22,7 @@ Question readSentence(const Lesson& lesson, const Entry& entry) {
     if (!lesson.words.contains(course().word(missing.back()))) entry.fail(word + " is not among the lesson's words");
   }
   if (missing.empty() || missing.count() > kMostBlanks) entry.fail("a sentence needs one or two blanks");
+  refuseGivenAway(entry, join(shown, " "), {}, lesson.words);
   const Clip spoken = speech(replaceAll(replaceAll(entry.text(), "[", ""), "]", ""));
   return {join(shown, " "), join(missing, "|"), spoken, spoken};
 }

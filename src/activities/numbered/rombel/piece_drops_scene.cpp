@@ -1,4 +1,5 @@
 #include "activities/numbered/rombel/piece_drops.h"
+#include "content/giveaways.h"
 
 // Keys: `say` is optional, with a line for each word. Besides:
 //   Game1Cha   sets: a sentence for each two words, in place of `say`
@@ -56,6 +57,7 @@ void buildSets(Scene& scene, const Lesson& lesson) {
     }
     game->imagensCol.push_back(board);
     game->audios.push_back(speech(sentences[set]));
+    refuseGivenAway(lesson.entry["sets"].items()[set], sentences[set], {words[2 * set], words[2 * set + 1]}, words);
   }
   addCards(frame, game, words, gridPlaces(8, 8, {146, 0}, {0, -200}), 130);
   for (const int i : numbers(words.count())) speakWhenTouched(game->pecas[i], words[i].clip(), frame.controller());
