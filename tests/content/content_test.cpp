@@ -66,16 +66,20 @@ TEST(Course, TeachesTheFirstWordsThatChildrenMeet) {
   }
 }
 
-/// Bakes a copy of the content with one more file in it.
-ShellResult bakeWith(const std::string& file, const std::string& text) {
+/// Bakes a copy of the content with one more file in it, or one file in place of its own.
+ShellResult bakeWithFile(const std::string& file, const std::string& text) {
   const ScratchFolder folder;
   std::filesystem::copy(MOXA_SOURCE_DIR "/content", folder.path() / "content",
                         std::filesystem::copy_options::recursive);
-  std::ofstream{folder.path() / "content" / file} << "# The fault is on line 2.\n" << text;
+  std::ofstream{folder.path() / "content" / file} << text;
   return shell(fmt::format(
       "cd {0} && ln -s {1}/../packages . && {2}/survey content wanted.tsv && {3}/tools/bake/bake.py content .",
       folder.path().string(), std::filesystem::canonical(programFolder() / "assets").string(), programFolder().string(),
       MOXA_SOURCE_DIR));
+}
+
+ShellResult bakeWith(const std::string& file, const std::string& text) {
+  return bakeWithFile(file, "# The fault is on line 2.\n" + text);
 }
 
 TEST(Bake, RefusesFaultyContentWithItsFileAndLine) {
@@ -98,6 +102,17 @@ TEST(Bake, RefusesFaultyContentWithItsFileAndLine) {
     EXPECT_NE(result.status, 0);
     EXPECT_THAT(result.output, testing::AllOf(HasSubstr(file + ":2: "), HasSubstr(complaint)));
   }
+}
+
+// The child has just tapped the khaki pants: the pants that the child then wears are khaki too.
+TEST(Bake, RefusesAWornLayerInColorsThatItsCardDoesNotShow) {
+  const std::string layer = "pictures/dressing/pants.svg";
+  const std::string bluePants = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 360 540">
+  <path d="M122 326H238L236 466H184L180 388 176 466H124Z" fill="#4a63a8"/>
+</svg>)";
+  const ShellResult result = bakeWithFile(layer, bluePants);
+  EXPECT_NE(result.status, 0);
+  EXPECT_THAT(result.output, testing::AllOf(HasSubstr(layer + ": "), HasSubstr("#4a63a8"), HasSubstr("words/pants")));
 }
 
 }  // namespace

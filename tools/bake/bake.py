@@ -11,6 +11,7 @@ from pathlib import Path
 import book_audio
 import films
 import sounds
+import worn
 from jobs import BakeError, Job, Oven, digest, write_if_changed
 from pictures import Gallery
 from video_lessons import VideoLessons
@@ -68,6 +69,7 @@ def bake(content, build):
     lines += videos.lines()
     narrator = sounds.Narrator(oven.folder, speech, lines)
 
+    worn.check(gallery, worn.worn_layers(content))
     pictures = oven.bake("pictures", picture_jobs(gallery, wanted["picture"]))
     clips = oven.bake("the voice", [voice.job(*line) for line in speech.items()])
     clips |= oven.bake("effects and tunes", sounds.effect_jobs(content) + sounds.tune_jobs(content))
