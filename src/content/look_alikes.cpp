@@ -41,6 +41,15 @@ List<List<Word>> screensOf(const Course& course, const Lesson& lesson) {
     }
     return rounds;
   }
+  // Each round shows two pictures: a word and the other of the same place.
+  if (lesson.game == "Game5Dic" || lesson.game == "Game9Dic") {
+    const List<Word> others = course.wordsOf(entry.peek("others"));
+    List<List<Word>> pairs;
+    for (const int i : numbers(std::min(lesson.words.count(), others.count()))) {
+      pairs.push_back({lesson.words[i], others[i]});
+    }
+    return pairs;
+  }
   // The parts of a chain take the lesson's words in turn unless they have their own, so any of them may meet.
   List<List<Word>> screens{wordsOf(course, entry)};
   if (entry.has("parts")) {

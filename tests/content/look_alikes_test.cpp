@@ -22,6 +22,9 @@ TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
   const std::string dictation = "- {dictation: 99, game: AbstrataDictation, title: Body, backdrop: clinic, ";
   const std::string chain = "- {challenge: 99, game: chain, title: Food, backdrop: kitchen, words: [cup, pot, pan], ";
   const std::string dots = "- {challenge: 99, game: cha11, title: Jobs, backdrop: city, ";
+  const std::string pairs =
+      "- {dictation: 99, game: Game9Dic, title: Party, backdrop: party, words: [cake, balloon, "
+      "present, lollipop, clown], ";
   const std::array<std::string, 3> refused[] = {
       // A typed dictation's round: the face smiles.
       {kettlor, dictation + "words: [face, smile, eye, ear, arm, leg]}", "\"face\" and \"smile\""},
@@ -37,6 +40,8 @@ TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
        chain + "parts: [{part: Game5_part7, words: [pot, pan, jar, bowl], others: [cupboard, fork, spoon, "
                "sink]}]}",
        "\"bowl\" and \"cupboard\""},
+      // A round of two pictures: the word and its other.
+      {rombel, pairs + "others: [candle, cupcake, mask, party hat, confetti]}", "\"cake\" and \"candle\""},
       // The singer's own microphone is fine; another's is not.
       {rombel, dots + "words: [pilot, cook, singer, builder], partners: [microphone, pan, plane, hammer]}",
        "\"microphone\" and \"singer\""},
@@ -53,6 +58,7 @@ TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
   const std::string accepted[] = {
       dictation + "words: [face, eye, ear, smile, arm, leg]}",
       dots + "words: [pilot, cook, singer, builder], partners: [plane, pan, microphone, hammer]}",
+      pairs + "others: [party hat, cupcake, mask, candle, confetti]}",
   };
   for (const std::string& lesson : accepted) EXPECT_NO_THROW(readCourseWith(kettlor, lesson)) << lesson;
 }
