@@ -39,7 +39,7 @@ Course::Course(const std::filesystem::path& folder) {
   for (const Entry& group : Entry::load(folder / "sounds" / "look-alikes.yaml").items()) {
     const List<Entry> ids = group.items();
     for (const Entry& id : ids) wordOf(id);
-    for (const int i : numbers(ids.count() - 1, 1)) lookAlikes_.emplace_back(ids[0].text(), ids[i].text());
+    for (const int i : numbers(ids.count() - 1, 1)) lookAlikes_.emplace(ids[0].text(), ids[i].text());
   }
   for (const auto& file : filesIn(folder / "texts")) {
     const Entry texts = Entry::load(file);

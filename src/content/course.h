@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/word.h"
 #include "core/books.h"
@@ -67,7 +68,7 @@ class Course {
   std::map<std::string, int> wordById_;
   std::map<std::string, int> wordByPicture_;
   List<List<std::string>> soundAlikes_;
-  List<std::pair<std::string, std::string>> lookAlikes_;
+  std::set<std::pair<std::string, std::string>> lookAlikes_;
   List<Lesson> lessons_;
   std::map<std::string, Translated> texts_;
   std::map<std::string, Entry> tables_;
