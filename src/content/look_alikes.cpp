@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kDictationRow = 3;  // A typed dictation's round: three sentences dragged to three pictures.
 
-/// Every word that an entry names, but in keys that name no picture of the lesson.
+/// Every word that an entry names, wherever it is, but for the keys that show no card of their own.
 void collectWords(const Course& course, const Entry& entry, List<Word>& words) {
   if (entry.isText()) {
     if (const Word* word = course.findWord(entry.text()); word && !words.contains(*word)) words.push_back(*word);
@@ -41,7 +41,7 @@ List<List<Word>> screensOf(const Course& course, const Lesson& lesson) {
     }
     return rounds;
   }
-  // Each round shows two pictures: a word and the other of the same place.
+  // Each round shows two pictures: a word and the one at its place in `others`.
   if (lesson.game == "Game5Dic" || lesson.game == "Game9Dic") {
     const List<Word> others = course.wordsOf(entry.peek("others"));
     List<List<Word>> pairs;
