@@ -1,5 +1,7 @@
 #include "content/course.h"
 
+#include "content/look_alikes.h"
+
 namespace moxa {
 namespace {
 
@@ -33,6 +35,12 @@ Course::Course(const std::filesystem::path& folder) {
     for (const Entry& id : group.items()) wordOf(id);
     soundAlikes_.push_back(group.texts());
   }
+  // The first word of a group is drawn so that it shows, or looks like, each of the others.
+  for (const Entry& group : Entry::load(folder / "sounds" / "look-alikes.yaml").items()) {
+    const List<Entry> ids = group.items();
+    for (const Entry& id : ids) wordOf(id);
+    for (const int i : numbers(ids.count() - 1, 1)) lookAlikes_.emplace(ids[0].text(), ids[i].text());
+  }
   for (const auto& file : filesIn(folder / "texts")) {
     const Entry texts = Entry::load(file);
     for (const std::string& english : texts.keys()) {
@@ -51,6 +59,7 @@ Course::Course(const std::filesystem::path& folder) {
       return std::pair{a.kind, a.number} < std::pair{b.kind, b.number};
     });
   }
+  for (const Lesson& lesson : lessons_) refuseLookAlikes(*this, lesson);
 }
 
 void Course::readWords(const std::filesystem::path& folder) {
@@ -102,6 +111,11 @@ const Word& Course::word(const std::string& id) const {
   return words_[wordById_.at(id)];
 }
 
+const Word* Course::findWord(const std::string& id) const {
+  const auto found = wordById_.find(id);
+  return found == wordById_.end() ? nullptr : &words_[found->second];
+}
+
 const Word& Course::wordOf(const Entry& id) const {
   if (!wordById_.contains(id.text())) id.fail("the word list has no \"" + id.text() + "\"");
   return word(id.text());
@@ -121,6 +135,10 @@ const Word* Course::wordShownBy(const Picture& picture) const {
 bool Course::soundAlike(const Word& one, const Word& other) const {
   const auto holdsBoth = [&](const auto& group) { return group.contains(one.id) && group.contains(other.id); };
   return one != other && (one.text == other.text || std::ranges::any_of(soundAlikes_, holdsBoth));
+}
+
+bool Course::lookAlike(const Word& one, const Word& other) const {
+  return lookAlikes_.contains({one.id, other.id}) || lookAlikes_.contains({other.id, one.id});
 }
 
 const Lesson* Course::lesson(const std::string& scene) const {

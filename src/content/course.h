@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/word.h"
 #include "core/books.h"
@@ -35,12 +36,16 @@ class Course {
 
   const List<Word>& words() const { return words_; }
   const Word& word(const std::string& id) const;
+  /// Null when the list has no such word.
+  const Word* findWord(const std::string& id) const;
   /// The word, or the list of words, that an entry names by id.
   const Word& wordOf(const Entry& id) const;
   List<Word> wordsOf(const Entry& ids) const;
   /// The word that a picture, or one cut from it, shows; null for any other picture.
   const Word* wordShownBy(const Picture& picture) const;
   bool soundAlike(const Word& one, const Word& other) const;
+  /// The one's picture shows the other, or looks like it.
+  bool lookAlike(const Word& one, const Word& other) const;
 
   /// With the second parts, in the order of book, kind and number.
   const List<Lesson>& lessons() const { return lessons_; }
@@ -63,6 +68,7 @@ class Course {
   std::map<std::string, int> wordById_;
   std::map<std::string, int> wordByPicture_;
   List<List<std::string>> soundAlikes_;
+  std::set<std::pair<std::string, std::string>> lookAlikes_;
   List<Lesson> lessons_;
   std::map<std::string, Translated> texts_;
   std::map<std::string, Entry> tables_;

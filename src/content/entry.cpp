@@ -53,6 +53,8 @@ Entry Entry::parse(const std::string& yaml, const std::string& fileName) {
 
 bool Entry::isText() const { return node_->type == YAML::NodeType::Scalar; }
 
+bool Entry::isList() const { return node_->type == YAML::NodeType::Sequence; }
+
 std::string Entry::text() const {
   if (!isText()) fail("a text is needed here");
   return node_->text;
@@ -107,9 +109,14 @@ List<std::string> Entry::texts() const {
 bool Entry::has(const std::string& key) const { return keys().contains(key); }
 
 Entry Entry::operator[](const std::string& key) const {
+  Entry value = peek(key);
+  value.node_->wasRead = true;
+  return value;
+}
+
+Entry Entry::peek(const std::string& key) const {
   const int index = keys().indexOf(key);
   if (index < 0) fail(fmt::format("the key \"{}\" is missing", key));
-  node_->children[index]->wasRead = true;
   return Entry{node_->children[index]};
 }
 

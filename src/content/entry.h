@@ -35,9 +35,12 @@ class Entry {
   List<Entry> items() const;
   List<std::string> texts() const;
   bool isText() const;
+  bool isList() const;
 
   bool has(const std::string& key) const;
   Entry operator[](const std::string& key) const;
+  /// As [], but the key still counts as unread: for a check that looks over every lesson's keys.
+  Entry peek(const std::string& key) const;
   List<std::string> keys() const;
   std::string textOr(const std::string& key, const std::string& otherwise) const;
   int numberOr(const std::string& key, int otherwise) const;
