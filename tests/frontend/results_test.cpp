@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "activities/framework/recorder.h"
 #include "core/shared_state.h"
 #include "frontend/sync/sync.h"
@@ -174,6 +176,40 @@ TEST_F(Results, ThatThePlatformRefusesAreSentOnceAndLeaveTheQueueAndRefusedPoint
     // Nothing for the teacher to see.
     EXPECT_THAT(reports(), IsEmpty()) << test.points;
   }
+}
+
+TEST_F(Results, ArriveOnceInAPassAlsoWhenTheSchoolDropsTheConnectionBeforeItAnswers) {
+  struct Case {
+    std::string dropped;
+    int lesson;
+    List<List<std::string>> passes;
+  };
+  // The connection of the request before, the shelf's or the upload's own, is kept alive and taken again.
+  const Case cases[] = {
+      {"comando=trabalho_aluno", 1, {{"points 1", "report 1"}, {"report 1"}}},
+      {"comando=gravaDados&vlr=dic_", 2, {{"points 2"}, {"points 2", "report 2"}}},
+  };
+  std::atomic<int> drops = 0;
+  for (const Case& test : cases) {
+    openBook(app, kRombel1);
+    queue(test.lesson);
+    drops = 1;
+    // As a school does with a kept-alive connection that it lets go just as a request comes.
+    app.school().intercept(
+        [&drops, dropped = test.dropped](const std::string& request) -> std::optional<school::Reply> {
+          if (contains(request, dropped) && drops-- > 0) return school::Reply{.hangUp = true};
+          return std::nullopt;
+        });
+    uploads();
+    for (const List<std::string>& pass : test.passes) {
+      closeAnActivity();
+      app.wait(1);
+      EXPECT_THAT(uploads(), testing::ElementsAreArray(pass)) << test.dropped;
+    }
+    EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty()) << test.dropped;
+    app.school().intercept({});
+  }
+  EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 1"), HasSubstr("Lesson 2")));
 }
 
 TEST_F(Results, ThePlatformsProgressWinsExceptForALessonStillQueued) {
