@@ -74,7 +74,8 @@ class Server::Parts {
                 .body = std::move(reply->body),
                 .cutShort = reply->cutShort,
                 .repeats = reply->repeats,
-                .endless = reply->endless};
+                .endless = reply->endless,
+                .hangUp = reply->hangUp};
       }
       return route(request);
     } catch (const Refusal& refusal) {

@@ -29,6 +29,8 @@ struct Reply {
   /// Sends `body` this many times over as the client reads it, so that a huge answer costs the server nothing.
   std::uintmax_t repeats = 1;
   bool endless = false;  ///< Sends `body` again and again, chunked, until the client hangs up.
+  /// Closes the connection without a byte of answer, as a server does with a kept-alive one that it has let go.
+  bool hangUp = false;
 };
 
 /// Stands in for the schools' web platform: HTTPS on 127.0.0.1, on threads of its own, until it is destroyed.

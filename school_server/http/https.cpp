@@ -14,17 +14,24 @@ namespace {
 constexpr std::size_t kLargestRequest = std::size_t{1} << 20;
 constexpr std::size_t kChunkSize = std::size_t{16} << 10;
 
+/// Set while the request on this thread's connection is to get no answer at all.
+thread_local bool isHangingUp = false;
+
 class TlsStream final : public httplib::Stream {
  public:
-  explicit TlsStream(SSL* tls) : tls_(tls) {}
+  explicit TlsStream(SSL* tls) : tls_(tls) { isHangingUp = false; }
 
-  void beginRequest() { received_ = 0; }
+  void beginRequest() {
+    received_ = 0;
+    isHangingUp = false;
+  }
 
   ssize_t read(char* data, size_t size) override {
     received_ += size;
     return received_ > kLargestRequest ? -1 : SSL_read(tls_, data, static_cast<int>(size));
   }
   ssize_t write(const char* data, size_t size) override {
+    if (isHangingUp) return -1;
     const int written = SSL_write(tls_, data, static_cast<int>(size));
     return written > 0 ? written : -1;
   }
@@ -110,7 +117,11 @@ class Https::Protocol : httplib::Server {
     svr_sock_ = std::numeric_limits<socket_t>::max();  // Never used, but with none the library streams no content.
     set_keep_alive_max_count(std::numeric_limits<int>::max());
     set_pre_routing_handler([handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-      send(isRead(in) ? handler({in.target, in.get_header_value("Range")}) : Response{.status = 405}, out);
+      const Response response =
+          isRead(in) ? handler({in.target, in.get_header_value("Range")}) : Response{.status = 405};
+      // The library writes whatever it is given and goes on, so its writes fail and the connection ends after it.
+      isHangingUp = response.hangUp;
+      send(response, out);
       return HandlerResponse::Handled;
     });
   }
@@ -133,7 +144,7 @@ class Https::Protocol : httplib::Server {
       request.ranges.clear();  // The library would apply them unchecked, and to every kind of answer.
       request.headers.erase("Accept-Encoding");
     });
-    return answered && understood && !lastOne;
+    return answered && understood && !lastOne && !isHangingUp;
   }
 
   std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};

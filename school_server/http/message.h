@@ -27,6 +27,7 @@ struct Response {
   bool cutShort = false;             ///< Promises more than `body`, then drops the connection.
   std::uintmax_t repeats = 1;        ///< `body` so many times over, never held whole.
   bool endless = false;              ///< `body` over and over, chunked, until the client hangs up.
+  bool hangUp = false;               ///< Nothing at all: the connection is closed.
 };
 
 }  // namespace school

@@ -15,7 +15,8 @@ namespace {
 // Far above anything in the books; they keep lists short and sums in range.
 constexpr int kHighestBook = 999;
 constexpr int kHighestLesson = 999;
-constexpr int kMostPoints = 1000;
+// A lesson's points are what the child got right out of 100, and its report's score is the same number.
+constexpr int kMostPoints = 100;
 // A lesson is done from 7 right of 10. The game reads any value above 6 as done, so points below stay off the list.
 constexpr int kPassMark = 70;
 
@@ -45,6 +46,14 @@ std::vector<int> itemsOf(std::string_view list) {
 
 std::string listOf(const std::vector<int>& items) {
   return items.empty() ? "" : fmt::format("{},", fmt::join(items, ","));
+}
+
+/// Of "85 %" or "85%": the game writes a challenge's score with the space and a dictation's without.
+std::optional<int> percentIn(std::string_view score) {
+  if (!score.ends_with('%')) return std::nullopt;
+  score.remove_suffix(1);
+  if (score.ends_with(' ')) score.remove_suffix(1);
+  return toNumber(score);
 }
 
 std::string localDate() { return fmt::format("{:%F}", fmt::localtime(std::time(nullptr))); }
@@ -103,6 +112,8 @@ std::string Progress::fetch(std::string_view key) {
 }
 
 void Progress::file(int student, const WorkReport& report) {
+  const auto score = percentIn(report.score);
+  if (!score || *score > kMostPoints) throw Refusal("impossible score");
   requireAccount(student);
   database_.run(R"(
     INSERT INTO work_reports (person, work, book, lesson, score, started, ended, received)

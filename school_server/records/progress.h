@@ -26,7 +26,8 @@ class Progress {
   /// that passed: item n is the best known of lesson n.
   std::string fetch(std::string_view key);
 
-  /// A report that is already on file from the same day was sent twice, and is kept once. The request carries no
+  /// The score is a percentage, 0 to 100, as the points are. A report that is already on file from the same day was
+  /// sent twice, and is kept once. The request carries no
   /// date: the same lesson played on another day with the same score and times is another visit.
   void file(int student, const WorkReport& report);
   std::vector<WorkReport> reports(int student);

@@ -61,7 +61,8 @@ TEST_F(BadServer, ThatRefusesEverythingStopsNoLessonAndIsNotAskedAgain) {
   app.wait(1);
   open("Sincronia");
   app.waitForScene("Adventure");
-  EXPECT_THAT(uploads(), ElementsAre("points 3", "report 3"));
+  // Refused points leave with no report.
+  EXPECT_THAT(uploads(), ElementsAre("points 3"));
   EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty());
 }
 

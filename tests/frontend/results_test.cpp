@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "activities/framework/recorder.h"
 #include "core/shared_state.h"
 #include "frontend/sync/sync.h"
@@ -143,13 +145,23 @@ TEST_F(Results, SendAgainOnlyWhatThePlatformHasNotAnsweredEvenAfterARestart) {
   EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty());
 }
 
-TEST_F(Results, ThatThePlatformRefusesAreSentOnceAndLeaveTheQueue) {
-  // The school itself refuses more than 1000 points; a report is refused here in its place.
-  const std::pair<int, std::optional<school::Reply>> cases[] = {{5000, std::nullopt}, {100, school::Reply{400, ""}}};
-  for (const auto& [points, reportReply] : cases) {
+TEST_F(Results, ThatThePlatformRefusesAreSentOnceAndLeaveTheQueueAndRefusedPointsAreNeverReported) {
+  struct Case {
+    int points;
+    std::optional<school::Reply> reportReply;
+    List<std::string> sent;
+    std::string debugLine;
+  };
+  // The school itself refuses more than 100 points; a report is refused here in its place.
+  const Case cases[] = {
+      {5000, std::nullopt, {"points 1"}, "Pontos recusados pela plataforma: *47|1|5000|"},
+      {100, school::Reply{400, ""}, {"points 1", "report 1"}, "Trabalho recusado pela plataforma: *47|1|100|"},
+  };
+  for (const Case& test : cases) {
+    DebugLines debug{app};
     openBook(app, kRombel1);
-    queue(1, points);
-    app.school().intercept([reply = reportReply](const std::string& request) {
+    queue(1, test.points);
+    app.school().intercept([reply = test.reportReply](const std::string& request) {
       return contains(request, "trabalho_aluno") ? reply : std::nullopt;
     });
     uploads();
@@ -157,9 +169,47 @@ TEST_F(Results, ThatThePlatformRefusesAreSentOnceAndLeaveTheQueue) {
       closeAnActivity();
       app.wait(1);
     }
-    EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1")) << points;
-    EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty()) << points;
+    EXPECT_THAT(uploads(), testing::ElementsAreArray(test.sent)) << test.points;
+    EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty()) << test.points;
+    EXPECT_THAT(debug.take([](const std::string& line) { return contains(line, "recusado"); }),
+                ElementsAre(testing::StartsWith(test.debugLine)));
+    // Nothing for the teacher to see.
+    EXPECT_THAT(reports(), IsEmpty()) << test.points;
   }
+}
+
+TEST_F(Results, ArriveOnceInAPassAlsoWhenTheSchoolDropsTheConnectionBeforeItAnswers) {
+  struct Case {
+    std::string dropped;
+    int lesson;
+    List<List<std::string>> passes;
+  };
+  // The connection of the request before, the shelf's or the upload's own, is kept alive and taken again.
+  const Case cases[] = {
+      {"comando=trabalho_aluno", 1, {{"points 1", "report 1"}, {"report 1"}}},
+      {"comando=gravaDados&vlr=dic_", 2, {{"points 2"}, {"points 2", "report 2"}}},
+  };
+  std::atomic<int> drops = 0;
+  for (const Case& test : cases) {
+    openBook(app, kRombel1);
+    queue(test.lesson);
+    drops = 1;
+    // As a school does with a kept-alive connection that it lets go just as a request comes.
+    app.school().intercept(
+        [&drops, dropped = test.dropped](const std::string& request) -> std::optional<school::Reply> {
+          if (contains(request, dropped) && drops-- > 0) return school::Reply{.hangUp = true};
+          return std::nullopt;
+        });
+    uploads();
+    for (const List<std::string>& pass : test.passes) {
+      closeAnActivity();
+      app.wait(1);
+      EXPECT_THAT(uploads(), testing::ElementsAreArray(pass)) << test.dropped;
+    }
+    EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty()) << test.dropped;
+    app.school().intercept({});
+  }
+  EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 1"), HasSubstr("Lesson 2")));
 }
 
 TEST_F(Results, ThePlatformsProgressWinsExceptForALessonStillQueued) {

@@ -6,7 +6,9 @@
 namespace school {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
@@ -37,6 +39,24 @@ TEST_F(SchoolProgress, KeepsTheBestPointsOfALessonHoweverOftenTheyAreSentAndList
   EXPECT_EQ(ask("pegaDados&vlr=41234DICTATION_Comp"), "0,70,");
   EXPECT_EQ(ask("pegaDados&vlr=481234CHALLENGE_Comp"), "");
   EXPECT_EQ(ask("pega_rank&id_avatar=1"), "85|146|231");
+}
+
+TEST_F(SchoolProgress, TakesPointsAndFilesAScoreOnlyFrom0To100) {
+  const std::pair<std::string, bool> scores[] = {{"0%20%25", true},  {"100%25", true},      {"101%20%25", false},
+                                                 {"5000%25", false}, {"-1%25", false},      {"85", false},
+                                                 {"%25", false},     {"85%20%25%25", false}};
+  for (const auto& [score, isFiled] : scores) {
+    EXPECT_EQ(ask("trabalho_aluno&id_aluno=1234&trabalho=Virel%20Dictation&livro=Rombel%201&score=" + score +
+                  "&hini=10:00:00&hfim=10:05:00&nivel=Lesson%203"),
+              isFiled ? "1" : "HTTP 400")
+        << score;
+  }
+  EXPECT_THAT(server->workReports(1234),
+              ElementsAre(Field(&WorkReport::score, "0 %"), Field(&WorkReport::score, "100%")));
+
+  EXPECT_EQ(upload("dic_1234_47_3", 100), "1");
+  EXPECT_EQ(upload("dic_1234_47_4", 101), "HTTP 400");
+  EXPECT_EQ(ask("pegaDados&vlr=471234DICTATION_Comp"), "0,0,0,100,");
 }
 
 TEST_F(SchoolProgress, APushedListNeverHidesAnUploadedResult) {

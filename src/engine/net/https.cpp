@@ -21,7 +21,8 @@ constexpr size_t kWritebackStep = size_t{1} << 20;
 
 class Https::Transfer {
  public:
-  Transfer(Https& client, const std::string& url, size_t largestAnswer, std::filesystem::path file = {})
+  Transfer(Https& client, const std::string& url, size_t largestAnswer, std::filesystem::path file = {},
+           Repeats repeats = Repeats::allowed)
       : client_(client), largest_(largestAnswer), file_(std::move(file)) {
     if (!file_.empty()) {
       descriptor_ = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -50,6 +51,11 @@ class Https::Transfer {
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    if (repeats == Repeats::never) {
+      // No option turns libcurl's own retry off, but this is asked before each sending: a second one is that retry.
+      curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, beforeSending);
+      curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
+    }
     curl_multi_add_handle(client_.multi_, easy_);
     ++client_.inFlight_;
   }
@@ -73,6 +79,8 @@ class Https::Transfer {
       response.error = fmt::format("{} {}", status, status == kFirstErrorStatus ? "Bad Request" : "HTTP error");
     } else if (response.isUnwritten) {
       response = unwritten();
+    } else if (isSentAgain_) {
+      response.error = "the connection closed before the answer, and the request may have arrived";
     } else if (result != CURLE_OK) {
       response.error = curl_easy_strerror(result);
     } else if (descriptor_ >= 0 && status >= kFirstRedirectStatus) {
@@ -86,6 +94,13 @@ class Https::Transfer {
   Response response;
 
  private:
+  static int beforeSending(void* self, char* /*serverIp*/, char* /*localIp*/, int /*serverPort*/, int /*localPort*/) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (!std::exchange(transfer.isSent_, true)) return CURL_PREREQFUNC_OK;
+    transfer.isSentAgain_ = true;
+    return CURL_PREREQFUNC_ABORT;
+  }
+
   static size_t receive(char* bytes, size_t /*one*/, size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     if (transfer.received_ + count > transfer.largest_) {
@@ -141,13 +156,15 @@ class Https::Transfer {
   size_t largest_;
   size_t received_ = 0;
   bool isTooLong_ = false;
+  bool isSent_ = false;
+  bool isSentAgain_ = false;
   std::filesystem::path file_;
   int descriptor_ = -1;
   size_t writtenBack_ = 0;
 };
 
-Task<Response> fetch(std::string url, size_t largestAnswer) {
-  Https::Transfer transfer{https(), url, largestAnswer};
+Task<Response> fetch(std::string url, size_t largestAnswer, Repeats repeats) {
+  Https::Transfer transfer{https(), url, largestAnswer, {}, repeats};
   co_await until([&transfer] { return transfer.isDone(); });
   co_return std::move(transfer.response);
 }

@@ -18,10 +18,15 @@ struct Response {
   bool failed() const { return !error.empty(); }
 };
 
-/// GETs an HTTPS address, with no retry. The request is dropped with the sequence that awaits it, and fails once it has
-/// gone `Https::stallLimit` without receiving a byte, however long it takes in all. An answer longer than
+/// Whether a request may reach the server more than once. libcurl sends a request again, unseen, on a new connection
+/// when the kept-alive one that it went on closes before a byte of answer, though the server may have carried it out.
+/// A request that must arrive at most once fails there instead, and its caller decides whether to send it again.
+enum class Repeats { allowed, never };
+
+/// GETs an HTTPS address, with no retry of its own. The request is dropped with the sequence that awaits it, and fails
+/// once it has gone `Https::stallLimit` without receiving a byte, however long it takes in all. An answer longer than
 /// `largestAnswer` fails as soon as it is seen to be, and nothing of it is kept.
-Task<Response> fetch(std::string url, size_t largestAnswer);
+Task<Response> fetch(std::string url, size_t largestAnswer, Repeats repeats = Repeats::allowed);
 /// The same, with the answer written to `file` as it arrives, and on the disk, not only in its cache, once it is
 /// over. Only the file itself counts: a redirect is not followed, and fails. A failure leaves no file.
 Task<Response> fetchToFile(std::string url, std::filesystem::path file, size_t largestAnswer);

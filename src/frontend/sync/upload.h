@@ -9,7 +9,7 @@ std::string CodParaLivro(int livro);
 
 /// Sends the queued results of the chosen book, one request at a time: the points, then the work report. A request is
 /// sent at each pass until the platform has answered it, with its payload or a refusal; a record leaves the queue with
-/// its report. Two passes at once would send the same records twice.
+/// its report, or without one when its points are refused. Two passes at once would send the same records twice.
 Sequence uploadResults(int studentId, LessonKind kind);
 
 }  // namespace moxa

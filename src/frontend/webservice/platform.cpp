@@ -27,15 +27,27 @@ struct Parameter {
   std::string text;
 };
 
-Task<Answer> ask(std::string url) { co_return Answer::of(co_await fetch(url, kLargestCommandAnswer)); }
+Task<Answer> ask(std::string url, Repeats repeats = Repeats::allowed) {
+  co_return Answer::of(co_await fetch(url, kLargestCommandAnswer, repeats));
+}
 
 Task<Answer> notSent(std::string why) { co_return Answer{why, std::nullopt}; }
 
-Task<Answer> send(std::string_view command, const List<Parameter>& parameters, bool forSync = false) {
+std::string commandUrl(std::string_view command, const List<Parameter>& parameters, bool forSync = false) {
   const std::string& host = forSync ? settings().syncHost : settings().platformHost;
   std::string url = fmt::format("{}{}ws/executa.aspx?comando={}", host, kSite, command);
   for (const Parameter& parameter : parameters) url += parameter.text;
-  return ask(url);
+  return url;
+}
+
+Task<Answer> send(std::string_view command, const List<Parameter>& parameters, bool forSync = false) {
+  return ask(commandUrl(command, parameters, forSync));
+}
+
+/// For a result: the upload sends it again itself when it has no answer, and a copy that the library sent unseen would
+/// be filed as well.
+Task<Answer> sendOnce(std::string_view command, const List<Parameter>& parameters) {
+  return ask(commandUrl(command, parameters), Repeats::never);
 }
 
 std::string quoted(int book) { return fmt::format("'{}'", book); }
@@ -106,21 +118,22 @@ Task<Answer> pegaDados(const std::string& vlr, bool forSync) { return send("pega
 
 Task<Answer> gravaPontos(int id_aluno, LessonKind kind, int book, int lesson, int points) {
   const bool isChallenge = kind == LessonKind::CHALLENGE;
-  return send("gravaDados", {{"vlr", fmt::format("{}_{}_{}_{}", isChallenge ? "cha" : "dic", id_aluno, book, lesson)},
-                             {"texto_gravar", "S"},
-                             {isChallenge ? "pontosRankCha" : "pontosRankDic", points}});
+  return sendOnce("gravaDados",
+                  {{"vlr", fmt::format("{}_{}_{}_{}", isChallenge ? "cha" : "dic", id_aluno, book, lesson)},
+                   {"texto_gravar", "S"},
+                   {isChallenge ? "pontosRankCha" : "pontosRankDic", points}});
 }
 
 Task<Answer> trabalho_aluno(int id_aluno, LessonKind kind, const std::string& livro, int lesson, int points,
                             const std::string& hini, const std::string& hfim) {
   const bool isChallenge = kind == LessonKind::CHALLENGE;
-  return send("trabalho_aluno", {{"id_aluno", id_aluno},
-                                 {"trabalho", isChallenge ? "Virel Challenge" : "Virel Dictation"},
-                                 {"livro", livro},
-                                 {"score", fmt::format("{}{}", points, isChallenge ? " %" : "%")},
-                                 {"hini", hini},
-                                 {"hfim", hfim},
-                                 {"nivel", fmt::format("Lesson {}", lesson)}});
+  return sendOnce("trabalho_aluno", {{"id_aluno", id_aluno},
+                                     {"trabalho", isChallenge ? "Virel Challenge" : "Virel Dictation"},
+                                     {"livro", livro},
+                                     {"score", fmt::format("{}{}", points, isChallenge ? " %" : "%")},
+                                     {"hini", hini},
+                                     {"hfim", hfim},
+                                     {"nivel", fmt::format("Lesson {}", lesson)}});
 }
 
 Task<Answer> ranking_nacional(int categoria, const std::string& idAluno) {

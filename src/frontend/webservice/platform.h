@@ -51,6 +51,7 @@ Task<Answer> experienceNeeded(int level);
 // Stored texts and results. These two come from the sync's host if `forSync` is set.
 Task<Answer> gravaDados(const std::string& vlr, const std::string& texto_gravar, bool forSync = false);
 Task<Answer> pegaDados(const std::string& vlr, bool forSync = false);
+// The two requests of a result. The library never sends one of them again by itself: the upload does, when it must.
 /// The form of "gravaDados" that feeds the rankings.
 Task<Answer> gravaPontos(int id_aluno, LessonKind kind, int book, int lesson, int points);
 Task<Answer> trabalho_aluno(int id_aluno, LessonKind kind, const std::string& livro, int lesson, int points,
