@@ -6,6 +6,9 @@
 namespace moxa {
 namespace {
 
+constexpr const char* kNoRoomInPortuguese =
+    "Não foi possível salvar o progresso, verifique se seu dispositivo tem espaço disponível.";
+
 /// Started on a disk that is full, and whose store can be read (as a full disk usually allows) or cannot at first.
 struct AFullDiskAtStart : GameTest, testing::WithParamInterface<bool> {
   AFullDiskAtStart() {
@@ -42,12 +45,18 @@ TEST_P(AFullDiskAtStart, KeepsTheChildLoggedInIfItCanAndLosesNoResult) {
   std::optional<FullDisk> disk{std::in_place, device().dataFolder, !isReadable};
   app.boot();
   app.wait(8);
-  EXPECT_THAT(scenes().names(), ElementsAre(isReadable ? kShelfScene : kLoginScene));
+  if (isReadable) {
+    EXPECT_THAT(scenes().names(), ElementsAre(kShelfScene));
+    EXPECT_EQ(Session::textOf("TxtMensagem"), kNoRoomInPortuguese);
+  } else {
+    EXPECT_THAT(scenes().names(), ElementsAre(kLoginScene));
+  }
   finish("DICTATION_47_3");
   EXPECT_THAT(failedSaves, Not(IsEmpty()));
 
   disk.reset();
   app.wait(2);
+  EXPECT_FALSE(find("TxtMensagem"));
   app.school().goOnline();
   app.boot();
   Child child{app};
