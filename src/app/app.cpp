@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "built_settings.h"
+#include "core/results.h"
 
 namespace moxa {
 
@@ -33,6 +34,7 @@ std::unique_ptr<Runtime> startApp(const AppOptions& options) {
                                                           .handheld = options.settings.handheld,
                                                           .seed = options.seed,
                                                           .wallTime = options.wallTime});
+  prefs().joinWith(joinStoredKey);
   shared<Settings>() = options.settings;
   useCourse(options.assets.course);
   return runtime;

@@ -1,5 +1,6 @@
 #include "activities/games.h"
 #include "app/app.h"
+#include "app/no_room_notice.h"
 #include "core/shared_state.h"
 #include "frontend/scenes.h"
 #include "kit/keyboard.h"
@@ -52,6 +53,13 @@ Catalogue makeCatalogue(const Course& course) {
   catalogue.templates["Teclado"] = buildKeyboard;
   catalogue.templates["loadqz"] = buildLoadingScreen;
   catalogue.templates["Dialogo"] = buildMessageBox;
+
+  for (auto& [name, build] : catalogue.scenes) {
+    build = [build = std::move(build)](Scene& scene) {
+      build(scene);
+      scene.root()->add<NoRoomNotice>();
+    };
+  }
   return catalogue;
 }
 

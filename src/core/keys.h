@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/books.h"
 #include "engine/storage/prefs.h"
 
@@ -82,6 +84,19 @@ inline IntKey completion(LessonKind kind, int lesson) { return {completionList(k
 inline TextKey resultQueue(LessonKind kind) { return {studentBookPrefix() + nameOf(kind) + "_Rel"}; }
 /// Beside the queue: a copy of each queued result whose points the platform has answered, in the queue's form.
 inline TextKey resultPointsAnswered(LessonKind kind) { return {studentBookPrefix() + nameOf(kind) + "_RelPontos"}; }
+/// Whether the key is a result queue, or the list beside it, of any student and book.
+inline bool isResultList(const std::string& name) {
+  return std::ranges::any_of(kLessonKinds, [&](LessonKind kind) {
+    return name.ends_with(nameOf(kind) + "_Rel") || name.ends_with(nameOf(kind) + "_RelPontos");
+  });
+}
+/// Whether the key is a lesson's completion, of any student and book.
+inline bool isCompletion(const std::string& name) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const std::string_view kind{name.begin(), std::ranges::find_if_not(name.rbegin(), name.rend(), isDigit).base()};
+  return kind.size() < name.size() &&
+         std::ranges::any_of(kLessonKinds, [&](LessonKind each) { return kind.ends_with(nameOf(each) + "_Comp"); });
+}
 inline IntKey bestLessonScore(LessonKind kind, int lesson) {
   return {fmt::format("{}{}", kind == LessonKind::CHALLENGE ? "_VOQZ_PTSC" : "_VOQZ_PTSD", lesson)};
 }

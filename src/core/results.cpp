@@ -38,6 +38,16 @@ void ResultQueue::removeFrom(const TextKey& key, const ResultRecord& record) {
   key.set(text);
 }
 
+Prefs::Value joinStoredKey(const std::string& key, const Prefs::Value& stored, const Prefs::Value& written) {
+  const auto* storedText = std::get_if<std::string>(&stored);
+  const auto* writtenText = std::get_if<std::string>(&written);
+  if (keys::isResultList(key) && storedText && writtenText) return *storedText + *writtenText;
+  const auto* storedNumber = std::get_if<int>(&stored);
+  const auto* writtenNumber = std::get_if<int>(&written);
+  if (keys::isCompletion(key) && storedNumber && writtenNumber) return std::max(*storedNumber, *writtenNumber);
+  return written;
+}
+
 void finishLessonVisit(int score) {
   for (const auto& visit : findAll<LessonVisit>()) {
     visit->finished = true;

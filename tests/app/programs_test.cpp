@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "support/game_test.h"
 #include "support/shell.h"
 
@@ -33,18 +35,24 @@ TEST_F(Programs, TheGameRunsWithoutASoundDeviceAndQuitsInGoodOrder) {
 }
 
 TEST_F(Programs, APlaytestScriptPrintsWhatItIsAskedAndFailsOnAMissingName) {
-  const auto run = [&](const std::string& script) {
-    return shell(fmt::format("printf '{}' | {}/playtest run -", script, folder));
+  const std::string standardError = (home.path() / "standard-error").string();
+  const auto run = [&](const std::string& script, const std::string& errorsTo) {
+    return shell(fmt::format("printf '{}' | {}/playtest run - 2>{}", script, folder, errorsTo));
   };
   const ShellResult played =
       run("set greeting text good morning\\nopen DICTATION_47_3\\nprint scenes\\nprint key greeting\\nprint targets\\n"
-          "solve\\nprint key 471234DICTATION_Comp3\\nprint key nothing\\n");
+          "solve\\nprint key 471234DICTATION_Comp3\\nprint key nothing\\n",
+          standardError);
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(
       played.output,
       "menuLogado DICTATION_47_3\ngood morning\nbtnInicio\t565\t90\t150\t150\nBT_Voltar\t24\t598\t100\t100\n100\n\n");
+  // The game's debug line as the lesson ends, there only if the game was built to write them.
+  std::ifstream written{standardError};
+  EXPECT_EQ(contains(std::string{std::istreambuf_iterator<char>{written}, {}}, "PONTOS PASSADO  É: 100"),
+            builtSettings().debugLog);
 
-  const ShellResult failed = run("boot\\ntap Nothing\\n");
+  const ShellResult failed = run("boot\\ntap Nothing\\n", "&1");
   EXPECT_NE(failed.status, 0);
   EXPECT_THAT(failed.output, HasSubstr("line 2"));
 }

@@ -30,6 +30,8 @@ struct Arguments {
 Arguments parse(const List<std::string>& words) {
   if (words.empty()) throw Failure{kUsage};
   Arguments arguments{words[0]};
+  arguments.session.settings = builtSettings();
+  arguments.session.handheld = arguments.session.settings.handheld;
   for (int i = 1; i < words.count(); ++i) {
     const std::string& word = words[i];
     const auto value = [&] { return ++i < words.count() ? words[i] : throw Failure{kUsage}; };

@@ -34,7 +34,9 @@ Session::Session(Options options) : options_(std::move(options)) {
                                                              .demo = assets / "content" / "school",
                                                              .files = assets / "school",
                                                              .quickHashes = true});
+  settings_ = options_.settings;
   settings_.platformHost = settings_.syncHost = fmt::format("https://127.0.0.1:{}", school_->port());
+  settings_.reachabilityUrl = settings_.shelfReachabilityUrl = "";
   settings_.extraCertificate = school_->certificate();
   settings_.handheld = options_.handheld;
   Log::instance().onError = [this](const std::string& line) { errors_.push_back(line); };

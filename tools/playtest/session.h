@@ -21,6 +21,8 @@ class Session {
     uint64_t seed = 1;
     bool handheld = false;
     std::filesystem::path data;  ///< Empty for fresh data that is thrown away.
+    /// Such as those that the game was built with. The session's own school stands in for the platform.
+    Settings settings;
   };
 
   static constexpr float kFrame = 1.f / 60;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -11,6 +12,10 @@ namespace moxa {
 namespace {
 
 struct Damaged : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct NoRoom : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -29,11 +34,16 @@ void setAside(const std::filesystem::path& file) {
 
 class Prefs::Database {
  public:
-  explicit Database(const std::filesystem::path& file) {
+  /// Alone, the connection keeps the index of the write-ahead log in its own memory instead of in a file beside the
+  /// store, and holds the store until it closes.
+  enum class Sharing { shared, alone };
+
+  Database(const std::filesystem::path& file, Sharing sharing) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     db_.reset(opened);
     check(result);
+    if (sharing == Sharing::alone) execute("PRAGMA locking_mode=EXCLUSIVE");
     execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
     execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   }
@@ -101,7 +111,15 @@ class Prefs::Database {
     // Our statements are fixed, so a plain error means that the file's format or table is not what we wrote.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
       throw Damaged{sqlite3_errstr(result)};
+    if (isForWantOfRoom(result)) throw NoRoom{sqlite3_errstr(result)};
     throw std::runtime_error{sqlite3_errstr(result)};
+  }
+
+  /// A full disk fails a write as such, but the growing of a file beside the store only as an error of input or output.
+  bool isForWantOfRoom(int result) const {
+    constexpr int kPrimary = 0xff;
+    const int system = db_ ? sqlite3_system_errno(db_.get()) : 0;
+    return result == SQLITE_FULL || ((result & kPrimary) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT));
   }
 
   void execute(const char* sql) { check(sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -128,21 +146,54 @@ Prefs::~Prefs() { commit(); }
 void Prefs::open() {
   std::filesystem::create_directories(file_.parent_path());
   try {
-    database_ = std::make_unique<Database>(file_);
-    for (auto& [key, value] : database_->read()) {
-      if (!changed_.contains(key)) values_[key] = std::move(value);
-    }
+    database_ = connect();
+    if (!hasRead_) takeStored(database_->read());
     database_->verify();
   } catch (const Damaged&) {
     database_.reset();
     setAside(file_);
-    database_ = std::make_unique<Database>(file_);
+    database_ = std::make_unique<Database>(file_, Database::Sharing::shared);
+    hasRead_ = true;
     for (const auto& entry : values_) changed_.insert(entry.first);
   }
 }
 
+std::unique_ptr<Prefs::Database> Prefs::connect() {
+  try {
+    return std::make_unique<Database>(file_, Database::Sharing::shared);
+  } catch (const Damaged&) {
+    throw;
+  } catch (const std::exception& failure) {
+    // A full disk has no room for the shared index, but still lets the store be read: without what it holds, the
+    // game would show a child who is logged in the log-in screen. The game is the store's only user.
+    const std::exception_ptr first = std::current_exception();
+    try {
+      auto alone = std::make_unique<Database>(file_, Database::Sharing::alone);
+      lacksRoom_ = lacksRoom_ || dynamic_cast<const NoRoom*>(&failure) != nullptr;
+      return alone;
+    } catch (const std::exception&) {
+      std::rethrow_exception(first);
+    }
+  }
+}
+
+// Once read, the stored keys are what the game holds, and the game's own writes win over them. Before that, a key that
+// the game wrote did not start from its stored value, and the two are joined.
+void Prefs::takeStored(std::map<std::string, Value> stored) {
+  for (auto& [key, value] : stored) {
+    const auto written = values_.find(key);
+    if (!changed_.contains(key)) {
+      values_[key] = std::move(value);
+    } else if (written != values_.end() && join_) {
+      written->second = join_(key, value, written->second);
+    }
+  }
+  hasRead_ = true;
+}
+
 void Prefs::complain(const std::exception& failure) {
   database_.reset();
+  lacksRoom_ = dynamic_cast<const NoRoom*>(&failure) != nullptr;
   if (std::exchange(failing_, true)) return;
   logError("cannot save to {} ({}); the game goes on and will keep trying", file_.string(), failure.what());
 }
@@ -164,7 +215,7 @@ bool Prefs::commit() {
     if (!database_) open();
     database_->write(changed_, values_);
     changed_.clear();
-    failing_ = false;
+    failing_ = lacksRoom_ = false;
   } catch (const std::exception& failure) {
     complain(failure);
   }

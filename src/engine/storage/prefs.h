@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,7 +17,11 @@ class Prefs {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  /// A damaged file is set aside. If no file can be had, the keys live in memory until one can.
+  /// Joins a key that was written before the stored keys could be read with its stored value.
+  using Join = std::function<Value(const std::string& key, const Value& stored, const Value& written)>;
+
+  /// A damaged file is set aside. If no file can be had, the keys live in memory until one can; the stored keys are
+  /// read before anything is written over them.
   explicit Prefs(std::filesystem::path file);
   ~Prefs();
 
@@ -34,18 +39,28 @@ class Prefs {
 
   /// Writes what changed. After a failure the changes are kept for the next call.
   bool commit();
+  /// The device had no room for the last write, or for opening the file.
+  bool lacksRoom() const { return lacksRoom_; }
+
+  /// Without one, what was written before the stored keys could be read wins over them.
+  void joinWith(Join join) { join_ = std::move(join); }
 
  private:
   class Database;
 
   void open();
+  std::unique_ptr<Database> connect();
+  void takeStored(std::map<std::string, Value> stored);
   void complain(const std::exception& failure);
 
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;
   std::map<std::string, Value> values_;
   std::set<std::string> changed_;
+  Join join_;
+  bool hasRead_ = false;
   bool failing_ = false;
+  bool lacksRoom_ = false;
 };
 
 Prefs& prefs();

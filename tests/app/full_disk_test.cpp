@@ -1,0 +1,76 @@
+#include "support/full_disk.h"
+
+#include "core/shared_state.h"
+#include "support/game_test.h"
+
+namespace moxa {
+namespace {
+
+constexpr const char* kNoRoomInPortuguese =
+    "Não foi possível salvar o progresso, verifique se seu dispositivo tem espaço disponível.";
+
+/// Started on a disk that is full, and whose store can be read (as a full disk usually allows) or cannot at first.
+struct AFullDiskAtStart : GameTest, testing::WithParamInterface<bool> {
+  AFullDiskAtStart() {
+    Log::instance().onError = [this](const std::string& line) {
+      contains(line, "cannot save") ? failedSaves.push_back(line) : sessionErrors(line);
+    };
+  }
+  ~AFullDiskAtStart() override { Log::instance().onError = sessionErrors; }
+
+  void finish(const std::string& lesson) {
+    open(lesson);
+    Child{app}.solve();
+    app.wait(1);
+  }
+
+  List<std::string> reports() {
+    List<std::string> lines;
+    for (const auto& report : app.school().workReports(kDemoPupil)) {
+      lines.push_back(fmt::format("{}, {}", report.lesson, report.score));
+    }
+    return lines;
+  }
+
+  std::function<void(const std::string&)> sessionErrors = Log::instance().onError;
+  List<std::string> failedSaves;
+};
+
+TEST_P(AFullDiskAtStart, KeepsTheChildLoggedInIfItCanAndLosesNoResult) {
+  const bool isReadable = GetParam();
+  app.school().goOffline();
+  finish("DICTATION_47_1");
+  finish("DICTATION_47_2");
+
+  std::optional<FullDisk> disk{std::in_place, device().dataFolder, !isReadable};
+  app.boot();
+  app.wait(8);
+  if (isReadable) {
+    EXPECT_THAT(scenes().names(), ElementsAre(kShelfScene));
+    EXPECT_EQ(Session::textOf("TxtMensagem"), kNoRoomInPortuguese);
+  } else {
+    EXPECT_THAT(scenes().names(), ElementsAre(kLoginScene));
+  }
+  finish("DICTATION_47_3");
+  EXPECT_THAT(failedSaves, Not(IsEmpty()));
+
+  disk.reset();
+  app.wait(2);
+  EXPECT_FALSE(find("TxtMensagem"));
+  app.school().goOnline();
+  app.boot();
+  Child child{app};
+  child.tapWhenReady("Livro47");
+  child.tapWhenReady("BotaoAventura");
+  app.waitUntil("the map", isOnMap);
+  app.wait(2);
+  EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1", "points 2", "report 2", "points 3", "report 3"));
+  EXPECT_THAT(reports(), ElementsAre("Lesson 1, 100%", "Lesson 2, 100%", "Lesson 3, 100%"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AFullDiskAtStart, testing::Bool(), [](const auto& store) {
+  return store.param ? "WhoseStoreCanBeRead" : "WhoseStoreCannotBeReadAtFirst";
+});
+
+}  // namespace
+}  // namespace moxa
