@@ -17,6 +17,12 @@ std::string bytesOf(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>{bytes}, {}};
 }
 
+/// The beginning of an M4A file, which the player does not open.
+constexpr std::string_view kM4a{
+    "\0\0\0\x1c"
+    "ftypM4A \0\0\0\0M4A isommp42",
+    28};
+
 /// A WAV file of silence, at the quality of a CD.
 std::string wavOf(int seconds) {
   constexpr uint32_t kRate = 44100;
@@ -132,11 +138,6 @@ TEST_F(BookAudio, RefusesNamesThatLeadOutOfTheBooksFolderOrThatNoFileCanHaveAndS
 
 TEST_F(BookAudio, KeepsALongTrackAndCompletesTheBookWithoutOneThatDoesNotPlay) {
   const std::string longTrack = wavOf(200);
-  // An M4A file begins so, and the player opens none.
-  const std::string m4a{
-      "\0\0\0\x1c"
-      "ftypM4A \0\0\0\0M4A isommp42",
-      28};
   std::string listing;
   for (const auto& entry : std::filesystem::directory_iterator{schoolTrack("Unit 1", "")}) {
     listing += entry.path().filename().string() + "*";
@@ -145,7 +146,7 @@ TEST_F(BookAudio, KeepsALongTrackAndCompletesTheBookWithoutOneThatDoesNotPlay) {
   app.school().intercept([&](const std::string& target) -> std::optional<school::Reply> {
     if (target.ends_with("Unit%201&dir=N")) return school::Reply{.body = "<span id=\"Label1\">" + listing + "</span>"};
     if (target.ends_with(".wav")) return school::Reply{.body = longTrack};
-    if (target.ends_with(".m4a")) return school::Reply{.body = m4a};
+    if (target.ends_with(".m4a")) return school::Reply{.body = std::string{kM4a}};
     return std::nullopt;
   });
   DebugLines debug{app};
@@ -169,6 +170,20 @@ TEST_F(BookAudio, KeepsALongTrackAndCompletesTheBookWithoutOneThatDoesNotPlay) {
     EXPECT_TRUE(source()->isPlaying());
     EXPECT_EQ(Session::textOf("Length"), "03:20");
     EXPECT_THAT(bookAudioRequests(), IsEmpty());
+  }
+}
+
+TEST(BookAudioAnswer, IsAPageAndNoTrackOnlyWhenItIsEmptyOrBeginsAsText) {
+  using namespace std::string_view_literals;
+  for (const std::string_view page : {""sv, "<html><body>Log in to this"sv, "\xef\xbb\xbf<!DOCTYPE html>"sv,
+                                      "Página não encontrada"sv, "xxxxxxxxxxxxxxxx"sv, "OK\r\n"sv}) {
+    EXPECT_FALSE(AudioLibrary::mayBeATrack(page)) << page;
+  }
+  // An MP3 may begin with silence of nothing but zeros, and a JPEG is the platform's file too.
+  for (const std::string_view file :
+       {"OggS\0\x02\0\0"sv, "ID3\x04\0\0"sv, "\xff\xfb\x90\x64"sv, "RIFF$\x80\x1c\x02WAVEfmt "sv,
+        "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv, kM4a, "\xff\xd8\xff\xe0\0\x10JFIF"sv}) {
+    EXPECT_TRUE(AudioLibrary::mayBeATrack(file)) << file;
   }
 }
 

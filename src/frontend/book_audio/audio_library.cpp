@@ -74,7 +74,8 @@ Sniffed sniff(const fs::path& file) {
   return sniff(std::string_view{head.data(), static_cast<size_t>(bytes.gcount())});
 }
 
-bool isPlayable(const fs::path& file) { return sniff(file).content == Content::sound && loadClip(file); }
+/// What is no page may still open as a sound, such as an MP3 that some silence of nothing but zeros begins.
+bool isPlayable(const fs::path& file) { return sniff(file).content != Content::page && loadClip(file); }
 
 /// Makes the folder's list of names, as it is now, outlast a power cut.
 bool syncFolder(const fs::path& folder) {
@@ -118,12 +119,11 @@ AudioLibrary::Verdict AudioLibrary::keep(const std::string& folder, const std::s
   };
   const Sniffed sniffed = sniff(draft());
   if (sniffed.content == Content::page) return dropped(Kept::notATrack, "não é um arquivo de som");
-  if (sniffed.content == Content::otherFile) {
-    return dropped(Kept::notPlayable, sniffed.format.empty()
-                                          ? std::string{"não é Ogg, MP3 nem WAV"}
-                                          : fmt::format("é {}, que o player não abre", sniffed.format));
+  if (!isPlayable(draft())) {
+    std::string why = sniffed.content == Content::sound ? "não abre como som" : "não é Ogg, MP3 nem WAV";
+    if (!sniffed.format.empty()) why = fmt::format("é {}, que o player não abre", sniffed.format);
+    return dropped(Kept::notPlayable, std::move(why));
   }
-  if (!loadClip(draft())) return dropped(Kept::notPlayable, "não abre como som");
 
   const bool isNewFolder = fs::create_directories(root_ / folder, error);
   if (!error) fs::rename(draft(), pathOf(folder, track), error);
