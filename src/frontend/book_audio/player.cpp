@@ -67,7 +67,7 @@ Sequence player::download() {
 Task<bool> player::downloadFolder(std::string folder, List<std::string> tracks) {
   using Kept = AudioLibrary::Kept;
   for (const std::string& track : tracks) {
-    // Each stored track is opened to see that it plays, and a long one is large.
+    // Each stored track is opened to see that it plays, off the frame, where a slow disk holds up no screen.
     if (co_await offTheFrame([library = library_, folder, track] { return library.has(folder, track); })) continue;
     const Response response = co_await fetchToFile(web::bookAudioUrl(book_, folder, track), library_.draft(),
                                                    web::kLargestTrack, AudioLibrary::mayBeATrack);
