@@ -17,6 +17,34 @@ std::string bytesOf(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>{bytes}, {}};
 }
 
+/// The beginning of an M4A file, which the player does not open.
+constexpr std::string_view kM4a{
+    "\0\0\0\x1c"
+    "ftypM4A \0\0\0\0M4A isommp42",
+    28};
+
+/// A WAV file of silence, at the quality of a CD.
+std::string wavOf(int seconds) {
+  constexpr uint32_t kRate = 44100;
+  constexpr uint32_t kBlock = 4;  // Two channels of 16 bits.
+  const uint32_t data = seconds * kRate * kBlock;
+  std::string wav;
+  const auto put = [&wav](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i));
+  };
+  wav += "RIFF";
+  put(36 + data, 4);
+  wav += "WAVEfmt ";
+  for (const auto& [value, bytes] :
+       {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {kRate, 4}, {kRate * kBlock, 4}, {kBlock, 2}, {16u, 2}}) {
+    put(value, bytes);
+  }
+  wav += "data";
+  put(data, 4);
+  wav.resize(wav.size() + data);
+  return wav;
+}
+
 struct BookAudio : GameTest {
   void openPlayer() {
     open("player");
@@ -30,6 +58,14 @@ struct BookAudio : GameTest {
   int tracksFetched() {
     const auto isTrack = [](const std::string& target) { return target.ends_with(".ogg"); };
     return static_cast<int>(std::ranges::count_if(app.school().takeRequests(), isTrack));
+  }
+  /// Its listings and its tracks.
+  List<std::string> bookAudioRequests() {
+    List<std::string> requests;
+    for (std::string& target : app.school().takeRequests()) {
+      if (contains(target, "pega_pasta") || contains(target, "/sounds/")) requests.push_back(std::move(target));
+    }
+    return requests;
   }
   static std::string playing() { return Session::textOf("TextoAudio").substr(0, 2); }
   static Ref<AudioSource> source() { return find<player>("ControlePlayer")->source; }
@@ -98,6 +134,57 @@ TEST_F(BookAudio, RefusesNamesThatLeadOutOfTheBooksFolderOrThatNoFileCanHaveAndS
   const AudioLibrary library{kRombel1};
   EXPECT_THAT(library.folders(), ElementsAre(".partial", "A"));
   for (const auto& folder : library.folders()) EXPECT_THAT(library.tracks(folder), ElementsAre("a.ogg"));
+}
+
+TEST_F(BookAudio, KeepsALongTrackAndCompletesTheBookWithoutOneThatDoesNotPlay) {
+  const std::string longTrack = wavOf(200);
+  std::string listing;
+  for (const auto& entry : std::filesystem::directory_iterator{schoolTrack("Unit 1", "")}) {
+    listing += entry.path().filename().string() + "*";
+  }
+  listing += "00 Long story.wav*13 Song.m4a";
+  app.school().intercept([&](const std::string& target) -> std::optional<school::Reply> {
+    if (target.ends_with("Unit%201&dir=N")) return school::Reply{.body = "<span id=\"Label1\">" + listing + "</span>"};
+    if (target.ends_with(".wav")) return school::Reply{.body = longTrack};
+    if (target.ends_with(".m4a")) return school::Reply{.body = std::string{kM4a}};
+    return std::nullopt;
+  });
+  DebugLines debug{app};
+  openPlayer();
+  EXPECT_EQ(Session::textOf("Botao"), "OK");
+  EXPECT_THAT(debug.takeStarting("Faixa"), ElementsAre("Faixa fora da lista, Unit 1/13 Song.m4a: é MP4 ou M4A, que o "
+                                                       "player não abre"));
+  const List<std::string> fetched = bookAudioRequests();
+  for (const char* track : {".wav", ".m4a"}) {
+    EXPECT_EQ(std::ranges::count_if(fetched, [&](const std::string& target) { return target.ends_with(track); }), 1);
+  }
+
+  for (int opening = 0; opening < 2; ++opening) {
+    openPlayer();
+    EXPECT_TRUE(find("PainelPastas"));
+    tapRow(0);
+    EXPECT_THAT(find<player>("ControlePlayer")->ListaScroll->content->children(), SizeIs(5));
+    tapRow(0);
+    app.wait(1);
+    EXPECT_EQ(Session::textOf("TextoAudio"), "00 Long story.wav");
+    EXPECT_TRUE(source()->isPlaying());
+    EXPECT_EQ(Session::textOf("Length"), "03:20");
+    EXPECT_THAT(bookAudioRequests(), IsEmpty());
+  }
+}
+
+TEST(BookAudioAnswer, IsAPageAndNoTrackOnlyWhenItIsEmptyOrBeginsAsText) {
+  using namespace std::string_view_literals;
+  for (const std::string_view page : {""sv, "<html><body>Log in to this"sv, "\xef\xbb\xbf<!DOCTYPE html>"sv,
+                                      "Página não encontrada"sv, "xxxxxxxxxxxxxxxx"sv, "OK\r\n"sv}) {
+    EXPECT_FALSE(AudioLibrary::mayBeATrack(page)) << page;
+  }
+  // An MP3 may begin with silence of nothing but zeros, and a JPEG is the platform's file too.
+  for (const std::string_view file :
+       {"OggS\0\x02\0\0"sv, "ID3\x04\0\0"sv, "\xff\xfb\x90\x64"sv, "RIFF$\x80\x1c\x02WAVEfmt "sv,
+        "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv, kM4a, "\xff\xd8\xff\xe0\0\x10JFIF"sv}) {
+    EXPECT_TRUE(AudioLibrary::mayBeATrack(file)) << file;
+  }
 }
 
 struct BookAudioFromABadSchool : BookAudio, testing::WithParamInterface<school::Reply> {};

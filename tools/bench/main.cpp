@@ -138,8 +138,31 @@ Sequence awaitLogIn(bool* isOver) {
   *isOver = true;
 }
 
-/// A school that answers one request with 300 MB, told by its length or chunked without end, for a command or for a
-/// book-audio track: the peak memory and the longest frame while the game takes it.
+/// The first piece of a WAV file of `bytes` in all, at the quality of a CD, whose sound is whatever follows.
+std::string wavPiece(std::uintmax_t bytes, size_t size) {
+  constexpr uint32_t kRate = 44100;
+  constexpr uint32_t kBlock = 4;  // Two channels of 16 bits.
+  constexpr uint32_t kHeader = 44;
+  std::string piece;
+  const auto put = [&piece](std::uintmax_t value, int count) {
+    for (int i = 0; i < count; ++i) piece += static_cast<char>(std::min<std::uintmax_t>(value, UINT32_MAX) >> (8 * i));
+  };
+  piece += "RIFF";
+  put(bytes - 8, 4);
+  piece += "WAVEfmt ";
+  for (const auto& [value, count] :
+       {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {kRate, 4}, {kRate * kBlock, 4}, {kBlock, 2}, {16u, 2}}) {
+    put(value, count);
+  }
+  piece += "data";
+  put(bytes - kHeader, 4);
+  piece.resize(size, 'x');
+  return piece;
+}
+
+/// A school that answers one request with 300 MB, told by its length, or chunked without end, for a command or for a
+/// book-audio track: the peak memory and the longest frame while the game takes it. The track is a WAV, and so a
+/// long recording, which is kept, or one that never ends.
 void measureLargeAnswer(const std::string& kind) {
   constexpr std::uintmax_t kAnswerBytes = std::uintmax_t{300} << 20;
   constexpr size_t kPiece = size_t{1} << 16;
@@ -153,7 +176,9 @@ void measureLargeAnswer(const std::string& kind) {
     if (!(isTrack ? target.ends_with(".ogg") : contains(target, "comando=login")) || isSent.exchange(true)) {
       return std::nullopt;
     }
-    return school::Reply{.body = std::string(kPiece, 'x'), .repeats = kAnswerBytes / kPiece, .endless = isChunked};
+    const std::string piece =
+        isTrack ? wavPiece(isChunked ? UINT32_MAX : kAnswerBytes, kPiece) : std::string(kPiece, 'x');
+    return school::Reply{.body = piece, .repeats = kAnswerBytes / kPiece, .endless = isChunked};
   });
   bool isOver = false;
   if (isTrack) {
@@ -165,7 +190,7 @@ void measureLargeAnswer(const std::string& kind) {
     session.step();
     find<Script>("Caller")->run(awaitLogIn(&isOver));
   }
-  // The player says that the track failed.
+  // The player says that the book is done, or that the track failed.
   const auto isAnswered = [&] { return isTrack ? static_cast<bool>(find("Botao")) : isOver; };
   double longest = 0;
   for (const auto deadline = Steady::now() + std::chrono::duration<double>{kLongestWait};
@@ -174,8 +199,8 @@ void measureLargeAnswer(const std::string& kind) {
   }
   if (!isAnswered()) throw Failure{"the answer of 300 MB was still coming"};
   session.takeErrors();
-  const std::string what = fmt::format("A 300 MB answer{} to {}", isChunked ? ", chunked," : "",
-                                       isTrack ? "a book-audio track" : "a command");
+  std::string what = fmt::format("A 300 MB answer{} to a command", isChunked ? ", chunked," : "");
+  if (isTrack) what = isChunked ? "A book-audio track without end, chunked" : "A book-audio track of 300 MB";
   report(what + ", peak memory", peakMegabytes(), "MB");
   report(what + ", longest frame", longest, "ms");
 }

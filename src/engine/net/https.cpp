@@ -16,6 +16,27 @@ constexpr long kFirstRedirectStatus = 300;
 constexpr const char* kSystemAuthorities = "/etc/ssl/certs";
 /// How much of a file is written before the disk is asked to take it, so that the wait for it at the end is short.
 constexpr size_t kWritebackStep = size_t{1} << 20;
+/// Of each frame, for the answers that have come. A fast school sends tens of megabytes in the time of one frame.
+constexpr std::chrono::microseconds kShareOfAFrame{3000};
+
+Response unwritten(const std::filesystem::path& file) {
+  return {.error = "cannot write " + file.string(), .isUnwritten = true};
+}
+
+/// Makes a download whole on the disk or, if it is not kept, lets its blocks go, which for a large file may take
+/// longer than a frame. A file that is not kept has already lost its name.
+struct Closing {
+  int descriptor;
+  std::filesystem::path file;
+  bool isKept;
+
+  bool operator()() const {
+    bool isWritten = !isKept || fdatasync(descriptor) == 0;
+    isWritten = close(descriptor) == 0 && isWritten;
+    if (isKept && !isWritten) unlink(file.c_str());
+    return isWritten;
+  }
+};
 
 }  // namespace
 
@@ -27,7 +48,7 @@ class Https::Transfer {
     if (!file_.empty()) {
       descriptor_ = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
       if (descriptor_ < 0) {
-        response = unwritten();
+        response = unwritten(file_);
         return;
       }
     }
@@ -63,14 +84,21 @@ class Https::Transfer {
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
     release();
-    closeFile(false);
+    if (descriptor_ >= 0) {
+      unlink(file_.c_str());
+      client_.startJob([closing = takeFile(false)] { closing(); });
+    }
   }
+
+  /// Asked once about the answer's first bytes, at the latest when it is over.
+  Beginning isExpected;
 
   bool isDone() const { return easy_ == nullptr; }
 
   void finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (result == CURLE_OK && isExpected && !isBeginningSeen_) seeBeginning();
     if (isTooLong_ || result == CURLE_FILESIZE_EXCEEDED) {
       // Whatever its status: no answer that the platform means is so long.
       response.error = fmt::format("the answer is longer than {} bytes", largest_);
@@ -78,7 +106,9 @@ class Https::Transfer {
       // HTTP/2 sends no phrase, so the one that callers test for is ours.
       response.error = fmt::format("{} {}", status, status == kFirstErrorStatus ? "Bad Request" : "HTTP error");
     } else if (response.isUnwritten) {
-      response = unwritten();
+      response = unwritten(file_);
+    } else if (isUnexpected_) {
+      response.error = "the answer is not the file that was asked for";
     } else if (isSentAgain_) {
       response.error = "the connection closed before the answer, and the request may have arrived";
     } else if (result != CURLE_OK) {
@@ -88,7 +118,16 @@ class Https::Transfer {
       response.error = fmt::format("{} redirect not followed", status);
     }
     release();
-    closeFile(true);
+    // What was written of an answer that failed can no longer be taken for the file.
+    if (descriptor_ >= 0 && response.failed()) unlink(file_.c_str());
+  }
+
+  /// Once it is done: what is left to do for its file, which the caller is to run off the frame.
+  Closing takeFile(bool isOver) { return {std::exchange(descriptor_, -1), file_, isOver && !response.failed()}; }
+  bool hasFile() const { return descriptor_ >= 0; }
+
+  void resume() {
+    if (!isDone()) curl_easy_pause(easy_, CURLPAUSE_CONT);
   }
 
   Response response;
@@ -103,9 +142,19 @@ class Https::Transfer {
 
   static size_t receive(char* bytes, size_t /*one*/, size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
+    if (std::chrono::steady_clock::now() > transfer.client_.deadline_) {
+      // Handed over again, whole, once the next frame resumes it.
+      transfer.client_.paused_.push_back(&transfer);
+      return CURL_WRITEFUNC_PAUSE;
+    }
     if (transfer.received_ + count > transfer.largest_) {
       transfer.isTooLong_ = true;
       return 0;
+    }
+    if (transfer.isExpected && !transfer.isBeginningSeen_) {
+      std::string& beginning = transfer.beginning_;
+      beginning.append(bytes, std::min(count, kBeginningLength - beginning.size()));
+      if (beginning.size() == kBeginningLength && !transfer.seeBeginning()) return 0;
     }
     transfer.received_ += count;
     if (transfer.descriptor_ < 0) {
@@ -133,19 +182,15 @@ class Https::Transfer {
     return true;
   }
 
-  Response unwritten() const { return {.error = "cannot write " + file_.string(), .isUnwritten = true}; }
-
-  /// Whole and on the disk, or gone.
-  void closeFile(bool isOver) {
-    if (descriptor_ < 0) return;
-    const bool isKept = isOver && !response.failed();
-    if (isKept && fdatasync(descriptor_) != 0) response = unwritten();
-    if (close(std::exchange(descriptor_, -1)) != 0 && !response.failed()) response = unwritten();
-    if (response.failed() || !isKept) unlink(file_.c_str());
+  bool seeBeginning() {
+    isBeginningSeen_ = true;
+    isUnexpected_ = !isExpected(beginning_);
+    return !isUnexpected_;
   }
 
   void release() {
     if (isDone()) return;
+    std::erase(client_.paused_, this);
     curl_multi_remove_handle(client_.multi_, easy_);
     curl_easy_cleanup(std::exchange(easy_, nullptr));
     --client_.inFlight_;
@@ -161,6 +206,9 @@ class Https::Transfer {
   std::filesystem::path file_;
   int descriptor_ = -1;
   size_t writtenBack_ = 0;
+  std::string beginning_;
+  bool isBeginningSeen_ = false;
+  bool isUnexpected_ = false;
 };
 
 Task<Response> fetch(std::string url, size_t largestAnswer, Repeats repeats) {
@@ -169,10 +217,24 @@ Task<Response> fetch(std::string url, size_t largestAnswer, Repeats repeats) {
   co_return std::move(transfer.response);
 }
 
-Task<Response> fetchToFile(std::string url, std::filesystem::path file, size_t largestAnswer) {
-  Https::Transfer transfer{https(), url, largestAnswer, std::move(file)};
+Task<Response> fetchToFile(std::string url, std::filesystem::path file, size_t largestAnswer, Beginning isExpected) {
+  // A sequence that was dropped may have left work on this very file, such as its removal.
+  if (https().hasJobs()) co_await until([] { return !https().hasJobs(); });
+  // One that a kill left may be large, and its blocks take a while to go.
+  if (std::error_code unreadable; std::filesystem::exists(file, unreadable)) {
+    co_await offTheFrame([file] {
+      std::error_code unremovable;
+      return std::filesystem::remove(file, unremovable);
+    });
+  }
+  Https::Transfer transfer{https(), url, largestAnswer, file};
+  transfer.isExpected = std::move(isExpected);
   co_await until([&transfer] { return transfer.isDone(); });
-  co_return std::move(transfer.response);
+  Response response = std::move(transfer.response);
+  if (!transfer.hasFile()) co_return response;
+  const bool isWritten = co_await offTheFrame(transfer.takeFile(true));
+  if (!isWritten && !response.failed()) response = unwritten(file);
+  co_return response;
 }
 
 std::string percentEncode(std::string_view text, std::string_view keep) {
@@ -189,11 +251,19 @@ std::string percentEncode(std::string_view text, std::string_view keep) {
 Https::Https(std::filesystem::path extraCertificate) : extraCertificate_(std::move(extraCertificate)) {}
 
 Https::~Https() {
+  for (Job& job : jobs_) job.thread.join();
   if (multi_) curl_multi_cleanup(multi_);
 }
 
 void Https::poll() {
-  if (!isBusy()) return;
+  std::erase_if(jobs_, [](Job& job) {
+    if (!*job.isOver) return false;
+    job.thread.join();
+    return true;
+  });
+  if (inFlight_ == 0) return;
+  deadline_ = std::chrono::steady_clock::now() + kShareOfAFrame;
+  for (Transfer* transfer : std::exchange(paused_, {})) transfer->resume();
   int count = 0;
   curl_multi_perform(multi_, &count);
   while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
@@ -208,8 +278,20 @@ void Https::settle(std::chrono::milliseconds limit) {
   constexpr int kSliceMs = 20;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (poll(); isBusy() && std::chrono::steady_clock::now() < deadline; poll()) {
-    curl_multi_poll(multi_, nullptr, 0, kSliceMs, nullptr);
+    // A job wakes it when it is over.
+    if (paused_.empty()) curl_multi_poll(multi_, nullptr, 0, kSliceMs, nullptr);
   }
+}
+
+void Https::startJob(std::function<void()> job) {
+  if (!multi_) multi_ = curl_multi_init();
+  auto isOver = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread{[job = std::move(job), isOver, multi = multi_] {
+    job();
+    *isOver = true;
+    curl_multi_wakeup(multi);
+  }};
+  jobs_.push_back({std::move(thread), std::move(isOver)});
 }
 
 }  // namespace moxa

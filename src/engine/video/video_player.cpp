@@ -8,7 +8,6 @@
 #include "engine/scene/run_state.h"
 #include "engine/ui/graphics.h"
 #include "engine/video/decoder.h"
-#include "engine/video/libav.h"
 
 namespace moxa {
 namespace {
@@ -110,10 +109,6 @@ std::string packagedFilm(const std::string& name) { return resources().folder() 
 Clip loadClip(const std::filesystem::path& file) {
   const std::optional<float> length = lengthOfSoundFile(file);
   return length ? Clip{file.filename(), file, *length, ""} : Clip{};
-}
-
-void loadMediaLibraries() try { libav::find("avformat_version"); } catch (const std::runtime_error&) {
-  // Without them no file opens, and each says so when it is opened.
 }
 
 void settleVideos(std::chrono::milliseconds limit) {

@@ -60,9 +60,6 @@ std::string packagedFilm(const std::string& name);
 
 /// A sound file that is no part of the baked assets. Empty if it cannot be played.
 Clip loadClip(const std::filesystem::path& file);
-/// Loads the libraries that open films and sound files, which otherwise come with the first one opened, in a frame
-/// that may be slow.
-void loadMediaLibraries();
 
 /// For a simulated clock: blocks until every film has its next frames ready, or the limit has passed.
 void settleVideos(std::chrono::milliseconds limit);

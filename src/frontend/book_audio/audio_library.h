@@ -20,19 +20,31 @@ class AudioLibrary {
   std::filesystem::path pathOf(const std::string& folder, const std::string& track) const {
     return root_ / folder / track;
   }
-  /// There, and a sound that plays: a track spoiled on the way counts as missing.
+  /// There, and a sound that plays: a track spoiled on the way counts as missing. It opens the file, so it is run off
+  /// the frame, as `keep` is.
   bool has(const std::string& folder, const std::string& track) const;
 
   /// Where a track is written as it arrives: beside the book's folder, where no listed name can take its place.
   std::filesystem::path draft() const { return std::filesystem::path{root_}.concat(".partial"); }
-  enum class Kept { yes, notAudio, notWritten };
-  /// Gives the draft the track's name if it is a sound that the player can open, else removes it. The name is on the
-  /// disk by the time it returns, so that a power cut cannot leave a track that counts as had and is not.
-  Kept keep(const std::string& folder, const std::string& track) const;
 
-  /// An Ogg, MP3 or WAV sound by its first bytes, which also opens as one: not an error page, nor a network's log-in
-  /// page, nor a file cut short.
-  static bool isPlayable(const std::filesystem::path& file);
+  /// False for what no recording begins with: nothing at all, or text, as an error page or a network's log-in page
+  /// is. Such an answer is not the platform's file, whatever its status, and the track is still to come.
+  static bool mayBeATrack(std::string_view firstBytes);
+
+  enum class Kept {
+    yes,
+    notPlayable,  ///< The platform's file came whole, and is no sound that the player opens. It would come the same.
+    notATrack,    ///< What came is not the platform's file.
+    notWritten,
+  };
+  struct Verdict {
+    Kept kept = Kept::yes;
+    std::string why;  ///< Of a track that is not kept.
+  };
+  /// Gives the draft the track's name if it is an Ogg, MP3 or WAV sound that the player opens, else removes it. The
+  /// name is on the disk by the time it returns, so that a power cut cannot leave a track that counts as had and is
+  /// not.
+  Verdict keep(const std::string& folder, const std::string& track) const;
 
  private:
   std::filesystem::path root_;

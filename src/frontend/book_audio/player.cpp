@@ -33,8 +33,6 @@ void player::onStart() {
     if (music->loops && music->isPlaying()) hushed_.push_back(music);
   }
   for (const auto& music : hushed_) music->pause();
-  // Each track is opened as it arrives, and a scene's first frame is a slow one anyway.
-  if (keys::baixado(book_).get() != 1) loadMediaLibraries();
   run(download());
 }
 
@@ -49,33 +47,42 @@ Sequence player::download() {
   if (!listing.payload) co_return showMessage(kNeedsInternet);
   const List<std::string> folders = safeNamesIn(listing);
   bool isWhole = true;
+  bool hasTracks = false;
   for (const int i : numbers(folders.count())) {
-    const web::Answer tracks = co_await web::pega_pasta(book_, folders[i]);
-    if (!tracks.payload) co_return showMessage(kNeedsInternet);
-    if (!co_await downloadFolder(folders[i], safeNamesIn(tracks))) isWhole = false;
+    const web::Answer listed = co_await web::pega_pasta(book_, folders[i]);
+    if (!listed.payload) co_return showMessage(kNeedsInternet);
+    const List<std::string> tracks = safeNamesIn(listed);
+    hasTracks = hasTracks || !tracks.empty();
+    if (!co_await downloadFolder(folders[i], tracks)) isWhole = false;
     co_await seconds(kBreather);
     barra->scale.x = folders.count() == 1 ? 1 : static_cast<float>(i) / (folders.count() - 1);
   }
   if (!isWhole) co_return;
   // A book that has no recordings on the platform yet is asked for again at the next opening.
-  if (!library_.folders().empty()) keys::baixado(book_).set(1);
+  if (hasTracks) keys::baixado(book_).set(1);
   logDebug("OK, baixou");
   showButton(kDone);
 }
 
 Task<bool> player::downloadFolder(std::string folder, List<std::string> tracks) {
+  using Kept = AudioLibrary::Kept;
   for (const std::string& track : tracks) {
-    if (library_.has(folder, track)) {
-      // Each stored track is opened to see that it plays: one a frame.
-      co_await seconds(0);
+    // Each stored track is opened to see that it plays, off the frame, where a slow disk holds up no screen.
+    if (co_await offTheFrame([library = library_, folder, track] { return library.has(folder, track); })) continue;
+    const Response response = co_await fetchToFile(web::bookAudioUrl(book_, folder, track), library_.draft(),
+                                                   web::kLargestTrack, AudioLibrary::mayBeATrack);
+    AudioLibrary::Verdict verdict{response.isUnwritten ? Kept::notWritten : Kept::notATrack, response.error};
+    if (!response.failed()) {
+      verdict = co_await offTheFrame([library = library_, folder, track] { return library.keep(folder, track); });
+    }
+    if (verdict.kept == Kept::yes) continue;
+    if (verdict.kept == Kept::notPlayable) {
+      // It came whole, and would come the same again: it costs this track only.
+      logDebug("Faixa fora da lista, {}/{}: {}", folder, track, verdict.why);
       continue;
     }
-    const Response response =
-        co_await fetchToFile(web::bookAudioUrl(book_, folder, track), library_.draft(), web::kLargestTrack);
-    const auto kept = response.failed() ? AudioLibrary::Kept::notAudio : library_.keep(folder, track);
-    if (kept == AudioLibrary::Kept::yes) continue;
     // Nothing is stored in its place, and the book is not done until it is.
-    showMessage(response.isUnwritten || kept == AudioLibrary::Kept::notWritten ? kWriteFailed : kFetchFailed);
+    showMessage(verdict.kept == Kept::notWritten ? kWriteFailed : kFetchFailed);
     co_return false;
   }
   co_return true;

@@ -73,7 +73,8 @@ Task<Answer> pega_pasta(int book, const std::string& folder = "");
 // The most that each kind of answer may take: past it the request fails as offline, and nothing of it is kept.
 inline constexpr size_t kLargestCommandAnswer = size_t{1} << 20;
 inline constexpr size_t kLargestReachabilityPage = size_t{4} << 20;
-inline constexpr size_t kLargestTrack = size_t{32} << 20;
+/// A book's recording may be a long WAV: an hour of one takes 635 MB, and a little less than this in studio quality.
+inline constexpr size_t kLargestTrack = size_t{1} << 30;
 inline constexpr size_t kLargestVideoList = size_t{256} << 10;
 inline constexpr size_t kLargestThumbnail = size_t{4} << 20;
 
