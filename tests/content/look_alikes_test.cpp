@@ -34,7 +34,7 @@ TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
        "socks, sweater], partB: {words: [cup, pot, pan]}}",
        "\"jacket\" and \"sweater\""},
       // A part's own words share its screen, as do its right and wrong areas.
-      {kettlor, chain + "parts: [{part: Game6_pt10, words: [milk, cup, breakfast, egg]}]}",
+      {kettlor, chain + "parts: [{part: Game6_pt10, words: [milk, juice, breakfast, egg]}]}",
        "\"breakfast\" and \"egg\""},
       {kettlor,
        chain + "parts: [{part: Game5_part7, words: [pot, pan, jar, bowl], others: [cupboard, fork, spoon, "
