@@ -107,8 +107,9 @@ void Course::addLesson(Lesson lesson) {
 }
 
 const Word& Course::word(const std::string& id) const {
-  if (!wordById_.contains(id)) throw ContentError{"the word list has no \"" + id + "\""};
-  return words_[wordById_.at(id)];
+  const Word* found = findWord(id);
+  if (!found) throw ContentError{"the word list has no \"" + id + "\""};
+  return *found;
 }
 
 const Word* Course::findWord(const std::string& id) const {
