@@ -237,6 +237,16 @@ TEST(BookAudioAnswer, IsAPageAndNoTrackOnlyWhenItIsEmptyOrBeginsAsText) {
   }
 }
 
+TEST(BookAudioName, IsATrackForTheSoundsThatThePlayerOpensAlone) {
+  for (const char* track : {"01 Hello.ogg", "02 SONG.MP3", "03 Long story.Wav", "a.b.ogg"}) {
+    EXPECT_TRUE(AudioLibrary::isTrackName(track)) << track;
+  }
+  for (const char* other : {"readme.txt", "lyrics.txt", "Unit 2.m3u", "01 Hello.lrc", "CD.cue", "13 Song.m4a",
+                            "01 Hello.ogg.txt", "ogg", ".ogg"}) {
+    EXPECT_FALSE(AudioLibrary::isTrackName(other)) << other;
+  }
+}
+
 /// What a school that gives no track sends for every one, and what the panel then says.
 struct BadSchool {
   std::string label;
