@@ -117,6 +117,9 @@ class Https::Transfer {
       // Such as a public network's log-in page, which is no file of ours.
       response.error = fmt::format("{} redirect not followed", status);
     }
+    response.status = static_cast<int>(status);
+    response.isCut = result == CURLE_PARTIAL_FILE;
+    response.isTooLong = isTooLong_ || result == CURLE_FILESIZE_EXCEEDED;
     release();
     // What was written of an answer that failed can no longer be taken for the file.
     if (descriptor_ >= 0 && response.failed()) unlink(file_.c_str());

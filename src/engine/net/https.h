@@ -17,6 +17,10 @@ struct Response {
   std::string error;
   std::string body;
   bool isUnwritten = false;  ///< Of a download to a file: the file could not be written.
+  /// Of an answer that began to come, even if it failed after; 0 when none did.
+  int status = 0;
+  bool isCut = false;      ///< It began, and the connection closed before its end.
+  bool isTooLong = false;  ///< It was longer than the caller's limit.
 
   bool failed() const { return !error.empty(); }
 };

@@ -97,10 +97,21 @@ bool AudioLibrary::accepts(const std::string& name) {
          name.find_first_of(kSeparators) == std::string::npos;
 }
 
-List<std::string> AudioLibrary::folders() const { return namesIn(root_, fs::file_type::directory); }
+bool AudioLibrary::isTrackName(std::string_view name) {
+  const std::string ending = toLower(fs::path{name}.extension().string());
+  return ending == ".ogg" || ending == ".mp3" || ending == ".wav";
+}
+
+List<std::string> AudioLibrary::folders() const {
+  List<std::string> folders = namesIn(root_, fs::file_type::directory);
+  std::erase_if(folders, [&](const std::string& folder) { return tracks(folder).empty(); });
+  return folders;
+}
 
 List<std::string> AudioLibrary::tracks(const std::string& folder) const {
-  return namesIn(root_ / folder, fs::file_type::regular);
+  List<std::string> tracks = namesIn(root_ / folder, fs::file_type::regular);
+  std::erase_if(tracks, [](const std::string& track) { return !isTrackName(track); });
+  return tracks;
 }
 
 bool AudioLibrary::has(const std::string& folder, const std::string& track) const {

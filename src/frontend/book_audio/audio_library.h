@@ -12,7 +12,11 @@ class AudioLibrary {
   /// False for a name that would lead out of its folder, or that is too long for any file system to hold.
   static bool accepts(const std::string& name);
 
-  /// Both in name order.
+  /// Whether a file of the platform is a track, by the ending of its name: an Ogg, MP3 or WAV sound, which the player
+  /// opens. Any other, such as a teacher's notes or the list of a CD, is neither fetched nor listed.
+  static bool isTrackName(std::string_view name);
+
+  /// Both in name order: the folders that hold a track, and the tracks of one.
   List<std::string> folders() const;
   List<std::string> tracks(const std::string& folder) const;
 
@@ -33,7 +37,7 @@ class AudioLibrary {
 
   enum class Kept {
     yes,
-    notPlayable,  ///< The platform's file came whole, and is no sound that the player opens. It would come the same.
+    notPlayable,  ///< The platform's file came whole, and is no sound that the player opens.
     notATrack,    ///< What came is not the platform's file.
     notWritten,
   };

@@ -26,6 +26,26 @@ List<std::string> safeNamesIn(const web::Answer& answer) {
   return names;
 }
 
+struct Missing {
+  player::Trouble trouble = player::Trouble::none;
+  std::string why;
+};
+
+/// Why a track that was asked for did not come, in the words of the debug log.
+Missing missingFrom(const Response& response, const std::optional<std::string>& beginning) {
+  using Trouble = player::Trouble;
+  if (response.isUnwritten) return {Trouble::disk, "não foi gravada: " + response.error};
+  if (response.status == 0) return {Trouble::offline, "sem resposta: " + response.error};
+  if (response.isTooLong) return {Trouble::school, fmt::format("passa de {} bytes", web::kLargestTrack)};
+  if (response.status >= 400) return {Trouble::school, fmt::format("a escola respondeu {}", response.status)};
+  // A public network's log-in page comes as a redirect, or in the track's place.
+  if (response.status >= 300) return {Trouble::internet, fmt::format("desvio {} não seguido", response.status)};
+  if (response.isCut) return {Trouble::internet, "cortada: a conexão caiu antes do fim"};
+  if (beginning && beginning->empty()) return {Trouble::school, "arquivo vazio"};
+  if (beginning && !AudioLibrary::mayBeATrack(*beginning)) return {Trouble::internet, "veio uma página, não um som"};
+  return {Trouble::internet, response.error};
+}
+
 }  // namespace
 
 void player::onStart() {
@@ -43,23 +63,20 @@ Sequence player::download() {
   PainelPlayer->setShown(isStored);
   if (isStored) co_return listFolders();
 
+  pass_ = {};
   const web::Answer listing = co_await web::pega_pasta(book_);
-  if (!listing.payload) co_return showMessage(kNeedsInternet);
+  if (!listing.payload) co_return endPass(kNeedsInternet);
   const List<std::string> folders = safeNamesIn(listing);
-  bool isWhole = true;
-  bool hasTracks = false;
   for (const int i : numbers(folders.count())) {
     const web::Answer listed = co_await web::pega_pasta(book_, folders[i]);
-    if (!listed.payload) co_return showMessage(kNeedsInternet);
-    const List<std::string> tracks = safeNamesIn(listed);
-    hasTracks = hasTracks || !tracks.empty();
-    if (!co_await downloadFolder(folders[i], tracks)) isWhole = false;
+    if (!listed.payload) co_return endPass(kNeedsInternet);
+    if (!co_await downloadFolder(folders[i], safeNamesIn(listed))) co_return endPass(kFetchFailed);
     co_await seconds(kBreather);
     barra->scale.x = folders.count() == 1 ? 1 : static_cast<float>(i) / (folders.count() - 1);
   }
-  if (!isWhole) co_return;
-  // A book that has no recordings on the platform yet is asked for again at the next opening.
-  if (hasTracks) keys::baixado(book_).set(1);
+  // A book that has no recording that plays, on the platform or on the way, is asked for again at the next opening.
+  if (pass_.missing > 0 || pass_.onDevice == 0) co_return endPass(messageOf(pass_.worst));
+  keys::baixado(book_).set(1);
   logDebug("OK, baixou");
   showButton(kDone);
 }
@@ -67,25 +84,57 @@ Sequence player::download() {
 Task<bool> player::downloadFolder(std::string folder, List<std::string> tracks) {
   using Kept = AudioLibrary::Kept;
   for (const std::string& track : tracks) {
-    // Each stored track is opened to see that it plays, off the frame, where a slow disk holds up no screen.
-    if (co_await offTheFrame([library = library_, folder, track] { return library.has(folder, track); })) continue;
-    const Response response = co_await fetchToFile(web::bookAudioUrl(book_, folder, track), library_.draft(),
-                                                   web::kLargestTrack, AudioLibrary::mayBeATrack);
-    AudioLibrary::Verdict verdict{response.isUnwritten ? Kept::notWritten : Kept::notATrack, response.error};
-    if (!response.failed()) {
-      verdict = co_await offTheFrame([library = library_, folder, track] { return library.keep(folder, track); });
-    }
-    if (verdict.kept == Kept::yes) continue;
-    if (verdict.kept == Kept::notPlayable) {
-      // It came whole, and would come the same again: it costs this track only.
-      logDebug("Faixa fora da lista, {}/{}: {}", folder, track, verdict.why);
+    if (!AudioLibrary::isTrackName(track)) {
+      logDebug("Arquivo fora da lista, {}/{}: não é Ogg, MP3 nem WAV", folder, track);
       continue;
     }
-    // Nothing is stored in its place, and the book is not done until it is.
-    showMessage(verdict.kept == Kept::notWritten ? kWriteFailed : kFetchFailed);
-    co_return false;
+    // Each stored track is opened to see that it plays, off the frame, where a slow disk holds up no screen.
+    if (co_await offTheFrame([library = library_, folder, track] { return library.has(folder, track); })) {
+      ++pass_.onDevice;
+      continue;
+    }
+    auto beginning = std::make_shared<std::optional<std::string>>();
+    Beginning isExpected = [beginning](std::string_view bytes) {
+      *beginning = bytes;
+      return AudioLibrary::mayBeATrack(bytes);
+    };
+    const Response response = co_await fetchToFile(web::bookAudioUrl(book_, folder, track), library_.draft(),
+                                                   web::kLargestTrack, std::move(isExpected));
+    Missing missing;
+    if (response.failed()) {
+      missing = missingFrom(response, *beginning);
+    } else {
+      const AudioLibrary::Verdict verdict =
+          co_await offTheFrame([library = library_, folder, track] { return library.keep(folder, track); });
+      if (verdict.kept == Kept::yes) {
+        ++pass_.onDevice;
+        continue;
+      }
+      missing = {verdict.kept == Kept::notWritten ? Trouble::disk : Trouble::school, verdict.why};
+    }
+    // It is still to come: the rest of the book comes meanwhile, and the book is not done until it has.
+    logDebug("Faixa que falta, {}/{}: {}", folder, track, missing.why);
+    ++pass_.missing;
+    pass_.worst = std::max(pass_.worst, missing.trouble);
+    // The tracks after it would go the same way.
+    if (missing.trouble == Trouble::offline) co_return false;
   }
   co_return true;
+}
+
+std::string player::messageOf(Trouble trouble) const {
+  if (trouble == Trouble::disk) return kWriteFailed;
+  return trouble >= Trouble::internet ? kFetchFailed : notAtSchool;
+}
+
+void player::endPass(const std::string& message) {
+  // Only a book with no track on the device at all leads back to the shelf.
+  if (pass_.onDevice == 0 && library_.folders().empty()) return showMessage(message);
+  // Where tracks are on the device already, a listing that does not come is no first opening.
+  const std::string shown = message == kNeedsInternet ? kFetchFailed : message;
+  logDebug("{}", shown);
+  TxtErro->text = shown;
+  showButton(kDone);
 }
 
 void player::showMessage(const std::string& message) {

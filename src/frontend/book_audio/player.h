@@ -11,6 +11,14 @@ class player final : public Behaviour {
  public:
   enum Screen { folderList, trackList, playback };
   enum Finger { down = 1, up };
+  /// What keeps a track from the device, from the least pressing up: the download panel names the worst of a pass.
+  enum class Trouble {
+    none,
+    school,    ///< The school answered with no track that plays: an error, nothing, too much, or another kind of file.
+    internet,  ///< Something on the way: a cut, or a public network's page.
+    offline,   ///< No answer at all.
+    disk,
+  };
 
   // The download.
   Ref<Object> PainelDow;
@@ -18,6 +26,8 @@ class player final : public Behaviour {
   Ref<Object> Botao;
   Ref<Text> BotaoTexto;
   Ref<Text> TxtErro;
+  /// Where the school answered, and it is for a grown-up there to put a track right; in the user's language.
+  std::string notAtSchool;
 
   // The lists.
   Ref<Object> PainelPlayer;
@@ -56,9 +66,19 @@ class player final : public Behaviour {
   void onFrame() override;
 
  private:
+  /// What a download pass has found of the listed tracks.
+  struct Pass {
+    int onDevice = 0;
+    int missing = 0;
+    Trouble worst = Trouble::none;
+  };
+
   Sequence download();
-  /// False if a track of it is still missing.
+  /// Fetches what is missing. False once the school no longer answers at all.
   Task<bool> downloadFolder(std::string folder, List<std::string> tracks);
+  std::string messageOf(Trouble trouble) const;
+  /// Of a pass with tracks still missing: the panel says why, and leads to those that are on the device.
+  void endPass(const std::string& message);
   void showMessage(const std::string& message);
   void showButton(const std::string& text);
   void listFolders();
@@ -68,6 +88,7 @@ class player final : public Behaviour {
 
   int book_ = keys::livroEscolhido.get();
   AudioLibrary library_{book_};
+  Pass pass_;
   std::string pastaAtualSo;
   List<std::string> ListaDeAudios;
   std::string tocando;

@@ -16,6 +16,8 @@ void addDownload(const Ref<Object>& canvas, const Ref<player>& control) {
   control->barra = addProgressBar(panel, "barra", {0, 30}, {640, 44}).bar;
   control->barra->scale.x = 0;
   control->TxtErro = addText(panel, "TxtErro", "", {0, -62}, {720, 110}, 32);
+  control->notAtSchool =
+      inSavedLanguage(course().translate("Some tracks did not come from the school. Tell your teacher."));
   control->Botao = addBox(panel, "Botao", look::button(look::green), {0, -186}, {300, 96});
   control->BotaoTexto = addText(control->Botao, "BotaoTexto", "", {}, {240, 70}, 44, kWhite);
   addPointingHand(control->Botao, {110, -10});
@@ -32,6 +34,8 @@ void addDownload(const Ref<Object>& canvas, const Ref<player>& control) {
   panel->add<Script>()->everyFrame += [control, waiting, done = done->parent(), failed = failed->parent()] {
     const bool isOver = control->Botao->isShown();
     const bool isWhole = isOver && control->TxtErro->text.empty();
+    // With tracks still missing, it leads on to those that came; only with none at all back to the shelf.
+    const bool leadsBack = isOver && control->BotaoTexto->text != "OK";
     waiting->setEnabled(!isOver);
     if (isWhole && !done->isShown()) {
       done->show();
@@ -40,7 +44,7 @@ void addDownload(const Ref<Object>& canvas, const Ref<player>& control) {
     if (!isWhole) done->hide();
     failed->setShown(isOver && !isWhole);
     // Its way out, to the shelf, is orange as every way back is.
-    control->Botao->get<Box>()->style = look::button(isOver && !isWhole ? look::orange : look::green);
+    control->Botao->get<Box>()->style = look::button(leadsBack ? look::orange : look::green);
   };
   done->parent()->hide();
   failed->parent()->hide();
