@@ -1,5 +1,9 @@
 #include "content/course.h"
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "content/look_alikes.h"
 
 namespace moxa {
@@ -17,6 +21,19 @@ List<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
   }
   std::ranges::sort(files);
   return files;
+}
+
+/// The pictures that a drawing of ours places inside it, and those that they place in turn.
+void collectPlaced(const std::filesystem::path& drawings, const std::string& name, std::set<std::string>& placed) {
+  static const std::regex kPlaced{R"(href="picture:([^"#]+))"};
+  std::ifstream file{drawings / (name + ".svg")};
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::string svg = text.str();
+  for (auto match = std::sregex_iterator{svg.begin(), svg.end(), kPlaced}; match != std::sregex_iterator{}; ++match) {
+    const std::string inside = (*match)[1];
+    if (placed.insert(inside).second && !inside.starts_with("noto/")) collectPlaced(drawings, inside, placed);
+  }
 }
 
 }  // namespace
@@ -41,6 +58,8 @@ Course::Course(const std::filesystem::path& folder) {
     for (const Entry& id : ids) wordOf(id);
     for (const int i : numbers(ids.count() - 1, 1)) lookAlikes_.emplace(ids[0].text(), ids[i].text());
   }
+  // Only the bake has the drawings; it has read them by the time the game runs.
+  if (std::filesystem::is_directory(folder / "pictures")) readDrawings(folder / "pictures");
   for (const auto& file : filesIn(folder / "texts")) {
     const Entry texts = Entry::load(file);
     for (const std::string& english : texts.keys()) {
@@ -69,6 +88,19 @@ void Course::readWords(const std::filesystem::path& folder) {
       if (!wordById_.emplace(word.id, words_.count()).second) entry.fail("\"" + word.id + "\" is in the list already");
       if (!wordByPicture_.emplace(word.pictureName, words_.count()).second) entry.fail("another word has this picture");
       words_.push_back(word);
+    }
+  }
+}
+
+void Course::readDrawings(const std::filesystem::path& drawings) {
+  for (const Word& word : words_) {
+    if (word.pictureName.starts_with("noto/")) continue;
+    std::set<std::string> placed;
+    collectPlaced(drawings, word.pictureName, placed);
+    for (const std::string& name : placed) {
+      if (const auto held = wordByPicture_.find(name); held != wordByPicture_.end()) {
+        held_.emplace(word.id, words_[held->second].id);
+      }
     }
   }
 }
@@ -141,6 +173,8 @@ bool Course::soundAlike(const Word& one, const Word& other) const {
 bool Course::lookAlike(const Word& one, const Word& other) const {
   return lookAlikes_.contains({one.id, other.id}) || lookAlikes_.contains({other.id, one.id});
 }
+
+bool Course::holds(const Word& drawing, const Word& other) const { return held_.contains({drawing.id, other.id}); }
 
 const Lesson* Course::lesson(const std::string& scene) const {
   const auto found = std::ranges::find(lessons_, scene, &Lesson::scene);

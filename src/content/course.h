@@ -46,6 +46,9 @@ class Course {
   bool soundAlike(const Word& one, const Word& other) const;
   /// The one's picture shows the other, or looks like it.
   bool lookAlike(const Word& one, const Word& other) const;
+  /// The drawing's picture places the other's inside it, or places a drawing that does. Known only where the course
+  /// is read with its pictures, as the bake reads it.
+  bool holds(const Word& drawing, const Word& other) const;
 
   /// With the second parts, in the order of book, kind and number.
   const List<Lesson>& lessons() const { return lessons_; }
@@ -61,6 +64,7 @@ class Course {
 
  private:
   void readWords(const std::filesystem::path& folder);
+  void readDrawings(const std::filesystem::path& drawings);
   void readLesson(const Book& book, const Entry& entry);
   void addLesson(Lesson lesson);
 
@@ -69,6 +73,7 @@ class Course {
   std::map<std::string, int> wordByPicture_;
   List<List<std::string>> soundAlikes_;
   std::set<std::pair<std::string, std::string>> lookAlikes_;
+  std::set<std::pair<std::string, std::string>> held_;
   List<Lesson> lessons_;
   std::map<std::string, Translated> texts_;
   std::map<std::string, Entry> tables_;

@@ -80,6 +80,10 @@ void refuseLookAlikes(const Course& course, const Lesson& lesson) {
         if (course.lookAlike(one, other)) {
           lesson.entry.fail(fmt::format("\"{}\" and \"{}\" look too alike to be on one screen", one.id, other.id));
         }
+        if (course.holds(one, other)) {
+          lesson.entry.fail(
+              fmt::format("the picture of \"{}\" holds \"{}\", so they cannot be on one screen", one.id, other.id));
+        }
       }
     }
   }

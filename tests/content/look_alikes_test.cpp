@@ -1,19 +1,38 @@
 #include <fstream>
+#include <map>
 
 #include "support/game_test.h"
 
 namespace moxa {
 namespace {
 
-/// Reads a copy of the course with one more lesson file, line 2 holding the lesson.
-void readCourseWith(const std::string& file, const std::string& lesson) {
+/// Reads a copy of the course with one more lesson file, line 2 holding the lesson, and with the given drawings as
+/// its only pictures, if any.
+void readCourseWith(const std::string& file, const std::string& lesson,
+                    const std::map<std::string, std::string>& drawings = {}) {
   const ScratchFolder folder;
   for (const char* part : {"words", "sounds", "texts", "tables", "books"}) {
     std::filesystem::copy(std::filesystem::path{MOXA_SOURCE_DIR "/content"} / part, folder.path() / part,
                           std::filesystem::copy_options::recursive);
   }
   std::ofstream{folder.path() / file} << "# The lesson is on line 2.\n" << lesson;
+  for (const auto& [name, svg] : drawings) {
+    const std::filesystem::path path = folder.path() / "pictures" / (name + ".svg");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream{path} << svg;
+  }
   const Course course{folder.path()};
+}
+
+/// What the course refuses in the lesson, or nothing.
+std::string faultIn(const std::string& file, const std::string& lesson,
+                    const std::map<std::string, std::string>& drawings = {}) {
+  try {
+    readCourseWith(file, lesson, drawings);
+    return "";
+  } catch (const ContentError& fault) {
+    return fault.what();
+  }
 }
 
 TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
@@ -37,9 +56,9 @@ TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
       {kettlor, chain + "parts: [{part: Game6_pt10, words: [milk, juice, breakfast, egg]}]}",
        "\"breakfast\" and \"egg\""},
       {kettlor,
-       chain + "parts: [{part: Game5_part7, words: [pot, pan, jar, bowl], others: [cupboard, fork, spoon, "
+       chain + "parts: [{part: Game5_part7, words: [pot, pan, jar, bowl], others: [soup, fork, spoon, "
                "sink]}]}",
-       "\"bowl\" and \"cupboard\""},
+       "\"bowl\" and \"soup\""},
       // A round of two pictures: the word and its other.
       {rombel, pairs + "others: [candle, cupcake, mask, party hat, confetti]}", "\"cake\" and \"candle\""},
       // The singer's own microphone is fine; another's is not.
@@ -47,12 +66,7 @@ TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
        "\"microphone\" and \"singer\""},
   };
   for (const auto& [file, lesson, pair] : refused) {
-    try {
-      readCourseWith(file, lesson);
-      ADD_FAILURE() << "refused nothing: " << lesson;
-    } catch (const ContentError& fault) {
-      EXPECT_THAT(fault.what(), testing::AllOf(HasSubstr(file + ":2: "), HasSubstr(pair + " look too alike")));
-    }
+    EXPECT_THAT(faultIn(file, lesson), testing::AllOf(HasSubstr(file + ":2: "), HasSubstr(pair + " look too alike")));
   }
 
   const std::string accepted[] = {
@@ -61,6 +75,28 @@ TEST(LookAlikes, NoScreenShowsTwoPicturesOfOneThing) {
       pairs + "others: [party hat, cupcake, mask, candle, confetti]}",
   };
   for (const std::string& lesson : accepted) EXPECT_NO_THROW(readCourseWith(kettlor, lesson)) << lesson;
+}
+
+// A toy robot whose panel, a drawing of its own, places a starfish and the package's shell.
+TEST(LookAlikes, ADrawingShowsTheWordsWhosePicturesItHolds) {
+  const std::map<std::string, std::string> drawings{
+      {"words/robot", R"(<svg><image href="picture:parts/panel" width="128" height="128"/></svg>)"},
+      {"parts/panel",
+       R"(<svg><image href="picture:words/starfish" x="18" y="88"/>
+              <image href="picture:noto/spiral-shell#size-40" x="88" y="92"/></svg>)"},
+  };
+  const std::string beach = "- {challenge: 99, game: chain, title: Beach, backdrop: beach, words: ";
+  const std::string file = "books/rombel1/new.yaml";
+  const std::array<std::string, 2> refused[] = {
+      {"[crab, robot, starfish]}", "\"robot\" holds \"starfish\""},
+      {"[crab, shell, robot]}", "\"robot\" holds \"shell\""},
+  };
+  for (const auto& [words, complaint] : refused) {
+    EXPECT_THAT(faultIn(file, beach + words, drawings), testing::AllOf(HasSubstr(file + ":2: "), HasSubstr(complaint)));
+  }
+  // The drawing holds nothing else; and without the drawings, as the game reads the course, there is nothing to read.
+  EXPECT_EQ(faultIn(file, beach + "[crab, robot, octopus]}", drawings), "");
+  EXPECT_EQ(faultIn(file, beach + "[crab, robot, starfish]}"), "");
 }
 
 }  // namespace
