@@ -152,4 +152,8 @@ void refuseGivenAway(const Entry& sentence, const std::string& shown, const List
   }
 }
 
+void refuseTitleGivingAway(const Lesson& lesson) {
+  refuseGivenAway(lesson.entry["title"], lesson.title, {}, lesson.words);
+}
+
 }  // namespace moxa

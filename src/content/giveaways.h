@@ -19,4 +19,8 @@ const Word* answerReadIn(const std::string& shown, const List<Word>& own, const 
 /// Fails `sentence` when a child can read another answer of its lesson in it, as `answerReadIn` tells.
 void refuseGivenAway(const Entry& sentence, const std::string& shown, const List<Word>& own, const List<Word>& asked);
 
+/// Fails the lesson's title when a child can read one of its answers in it. For a game in which the child types or
+/// reads the answers: its title stays on the screen, and the child could copy the letters.
+void refuseTitleGivingAway(const Lesson& lesson);
+
 }  // namespace moxa

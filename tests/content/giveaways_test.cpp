@@ -104,6 +104,9 @@ TEST(Bake, RefusesASentenceThatGivesAwayAnotherAnswerOfItsLesson) {
       // A "-y" form, and a name that a child calls a word by.
       {"books/kettlor4/dictations.yaml", "Wear a warm scarf when it is cold.", "Wear a warm scarf when it is snowy."},
       {"books/kettlor2/dictations.yaml", "I play with my sister.", "I play with my sister and Mom."},
+      // The title above a typed dictation, and above a chain of parts that show the words written.
+      {"books/kettlor2/dictations.yaml", "title: Good morning!", "title: Breakfast"},
+      {"books/kettlor3/challenges.yaml", "title: Tales of magic", "title: Magic and monsters"},
   };
   for (const auto& [file, text, instead] : cases) {
     const ShellResult result = surveyWith(file, text, instead);
