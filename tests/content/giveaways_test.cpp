@@ -96,7 +96,7 @@ ShellResult surveyWith(const std::string& file, const std::string& text, const s
 TEST(Bake, RefusesASentenceThatGivesAwayAnotherAnswerOfItsLesson) {
   // A typed dictation, a typed sentence, a question on the buttons, a spoken heading, a heading for two words.
   const std::array<std::string, 3> cases[] = {
-      {"books/kettlor2/dictations.yaml", "The jam is in the cupboard.", "The cups are in the cupboard."},
+      {"books/kettlor2/dictations.yaml", "The cupboard door is open.", "The cups are in the cupboard."},
       {"books/rombel2/questions.yaml", "My [cup] is clean.", "My [cup] is in the pot."},
       {"books/rombel3/listen-and-choose.yaml", "I am drinking {a}.", "I am drinking {a} with milk."},
       {"books/rombel2/numbered.yaml", "Where {is} my {word}?", "Where {is} my {word} and my cap?"},
