@@ -42,6 +42,21 @@ TEST(Sentences, GiveAwayAnotherAnswerOnlyWhereAChildCanReadIt) {
       {"Open your ____.", "", "pen,book", ""},
       {"Don't lose your _____.", "", "shorts,T-shirt", ""},
       {"My mother is a woman.", "", "man,grandfather", ""},
+      // "-y" forms, on either side: a three-letter stem only with its last letter doubled, and some words only end
+      // like one.
+      {"Wear a _____ when it is snowy.", "", "scarf,snow", "snow"},
+      {"It is a sunny day at the _____.", "", "beach,sun", "sun"},
+      {"The sun is hot.", "", "beach,sunny", "sunny"},
+      {"The ____ is busy today.", "", "taxi,bus stop", ""},
+      {"I carry my ___.", "", "bag,car", ""},
+      {"My belly is full.", "", "bell", ""},
+      // What a child calls a person, a pet or a thing.
+      {"Mom reads me a ____.", "", "book,mother", "mother"},
+      {"Dad has a new ___.", "", "car,father", "father"},
+      {"Look at my fluffy puppy!", "", "dog", "dog"},
+      {"The bunny has long ears.", "", "rabbit", "rabbit"},
+      {"We watch TV.", "", "television", "television"},
+      {"Mom is in the _______.", "mother", "mother,kitchen", ""},
       // A sentence that names its own word on purpose: a title, a heading, a button.
       {"Mom is in the living room.", "living room", "living room,dining room", ""},
       {"I am drinking a milkshake.", "milkshake", "milk,milkshake", ""},
@@ -81,11 +96,17 @@ ShellResult surveyWith(const std::string& file, const std::string& text, const s
 TEST(Bake, RefusesASentenceThatGivesAwayAnotherAnswerOfItsLesson) {
   // A typed dictation, a typed sentence, a question on the buttons, a spoken heading, a heading for two words.
   const std::array<std::string, 3> cases[] = {
-      {"books/kettlor2/dictations.yaml", "The jam is in the cupboard.", "The cups are in the cupboard."},
+      {"books/kettlor2/dictations.yaml", "The cupboard door is open.", "The cups are in the cupboard."},
       {"books/rombel2/questions.yaml", "My [cup] is clean.", "My [cup] is in the pot."},
       {"books/rombel3/listen-and-choose.yaml", "I am drinking {a}.", "I am drinking {a} with milk."},
       {"books/rombel2/numbered.yaml", "Where {is} my {word}?", "Where {is} my {word} and my cap?"},
       {"books/rombel2/numbered.yaml", "These are in the kitchen.", "These ring in the kitchen, like a bell."},
+      // A "-y" form, and a name that a child calls a word by.
+      {"books/kettlor4/dictations.yaml", "Wear a warm scarf when it is cold.", "Wear a warm scarf when it is snowy."},
+      {"books/kettlor2/dictations.yaml", "I play with my sister.", "I play with my sister and Mom."},
+      // The title above a typed dictation, and above a chain of parts that show the words written.
+      {"books/kettlor2/dictations.yaml", "title: Good morning!", "title: Breakfast"},
+      {"books/kettlor3/challenges.yaml", "title: Tales of magic", "title: Magic and monsters"},
   };
   for (const auto& [file, text, instead] : cases) {
     const ShellResult result = surveyWith(file, text, instead);

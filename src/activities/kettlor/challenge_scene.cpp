@@ -1,6 +1,7 @@
 #include "activities/games.h"
 #include "activities/kettlor/part_scene.h"
 #include "activities/kettlor/word_drags.h"
+#include "content/giveaways.h"
 #include "maps/kettlor/stage.h"
 
 // A challenge's own key is `parts`, a list. Each names its class as `part` and takes the lesson's words in turn,
@@ -56,6 +57,8 @@ Sequence announce(Ref<ChainPart> rules, Ref<Object> startWindow, List<Clip> line
 }
 
 void buildChallenge(Scene& scene, const Lesson& lesson) {
+  // Its parts show the words written on their cards, and some have the child spell them.
+  refuseTitleGivingAway(lesson);
   const LessonScene frame{scene, lesson};
   const Ref<Text> title = frame.addTitle(lesson.title);
   const auto start = frame.addStartWindow("Win the games to open the gate!");

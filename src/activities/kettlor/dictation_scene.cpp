@@ -36,6 +36,7 @@ List<PalavrasDictation> readRounds(const Lesson& lesson) {
   if (sentences.count() != words.count() || words.count() % kRows != 0) {
     lesson.entry.fail("each round needs three words, and each word a sentence");
   }
+  refuseTitleGivingAway(lesson);
   List<PalavrasDictation> rounds(words.size() / kRows);
   for (const int i : numbers(words.count())) {
     const std::string sentence = sentences[i].text();

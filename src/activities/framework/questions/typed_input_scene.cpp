@@ -83,6 +83,7 @@ Ref<InputField> addWordField(const Ref<Object>& parent) {
 
 void buildTypedInput(Scene& scene, const Lesson& lesson) {
   QuestionScene frame{scene, lesson, TipoJogos::INPUT};
+  refuseTitleGivingAway(lesson);
   for (const Entry& sentence : lesson.entry["sentences"].items()) {
     frame.questions.ListaPerguntas.push_back(readSentence(lesson, sentence));
   }
