@@ -9,15 +9,21 @@ namespace {
 constexpr const char* kNoRoomInPortuguese =
     "Não foi possível salvar o progresso, verifique se seu dispositivo tem espaço disponível.";
 
-/// Started on a disk that is full, and whose store can be read (as a full disk usually allows) or cannot at first.
-struct AFullDiskAtStart : GameTest, testing::WithParamInterface<bool> {
-  AFullDiskAtStart() {
+/// A game whose saves may fail.
+struct AFullDisk : GameTest {
+  AFullDisk() {
     Log::instance().onError = [this](const std::string& line) {
       contains(line, "cannot save") ? failedSaves.push_back(line) : sessionErrors(line);
     };
   }
-  ~AFullDiskAtStart() override { Log::instance().onError = sessionErrors; }
+  ~AFullDisk() override { Log::instance().onError = sessionErrors; }
 
+  std::function<void(const std::string&)> sessionErrors = Log::instance().onError;
+  List<std::string> failedSaves;
+};
+
+/// Started on a disk that is full, and whose store can be read (as a full disk usually allows) or cannot at first.
+struct AFullDiskAtStart : AFullDisk, testing::WithParamInterface<bool> {
   void finish(const std::string& lesson) {
     open(lesson);
     Child{app}.solve();
@@ -31,9 +37,6 @@ struct AFullDiskAtStart : GameTest, testing::WithParamInterface<bool> {
     }
     return lines;
   }
-
-  std::function<void(const std::string&)> sessionErrors = Log::instance().onError;
-  List<std::string> failedSaves;
 };
 
 TEST_P(AFullDiskAtStart, KeepsTheChildLoggedInIfItCanAndLosesNoResult) {
@@ -66,6 +69,25 @@ TEST_P(AFullDiskAtStart, KeepsTheChildLoggedInIfItCanAndLosesNoResult) {
   app.wait(2);
   EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1", "points 2", "report 2", "points 3", "report 3"));
   EXPECT_THAT(reports(), ElementsAre("Lesson 1, 100%", "Lesson 2, 100%", "Lesson 3, 100%"));
+}
+
+TEST_F(AFullDisk, TheNoticeOfAFullDiskGoesBySelfOnceThereIsRoom) {
+  for (const std::string& screen : {kLoginScene, kShelfScene}) {
+    if (screen == kShelfScene) logInDemoPupil();
+    app.boot();
+    app.wait(8);
+    // A screen saves nothing when it opens the same again.
+    FullDisk disk{device().dataFolder};
+    app.boot();
+    app.wait(60);
+    ASSERT_THAT(scenes().names(), ElementsAre(screen));
+    EXPECT_EQ(Session::textOf("TxtMensagem"), kNoRoomInPortuguese) << screen;
+
+    disk.makeRoom();
+    app.wait(3);
+    EXPECT_FALSE(find("TxtMensagem")) << screen;
+    EXPECT_THAT(scenes().names(), ElementsAre(screen));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, AFullDiskAtStart, testing::Bool(), [](const auto& store) {
