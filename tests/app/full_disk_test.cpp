@@ -69,6 +69,7 @@ TEST_P(AFullDiskAtStart, KeepsTheChildLoggedInIfItCanAndLosesNoResult) {
   app.wait(2);
   EXPECT_THAT(uploads(), ElementsAre("points 1", "report 1", "points 2", "report 2", "points 3", "report 3"));
   EXPECT_THAT(reports(), ElementsAre("Lesson 1, 100%", "Lesson 2, 100%", "Lesson 3, 100%"));
+  EXPECT_EQ(keys::purse("rombel1", true).get(), 3);
 }
 
 TEST_F(AFullDisk, TheNoticeOfAFullDiskGoesBySelfOnceThereIsRoom) {
@@ -87,6 +88,48 @@ TEST_F(AFullDisk, TheNoticeOfAFullDiskGoesBySelfOnceThereIsRoom) {
     app.wait(3);
     EXPECT_FALSE(find("TxtMensagem")) << screen;
     EXPECT_THAT(scenes().names(), ElementsAre(screen));
+  }
+}
+
+/// A key that the game wrote while the store could not be read, and what it holds once it can.
+struct LaterRead {
+  std::string key;
+  Prefs::Value stored;
+  Prefs::Value written;
+  Prefs::Value joined;
+};
+
+TEST_F(AFullDisk, AStoreReadOnlyLaterKeepsWhatTheGameAddsToAndTheNewValueOfTheRest) {
+  logInDemoPupil();
+  keys::livroEscolhido.set(kRombel1);
+  const List<LaterRead> cases{
+      {keys::completion(LessonKind::DICTATION, 3).name, 100, 80, 100},
+      {keys::completion(LessonKind::CHALLENGE, 4).name, 70, 90, 90},
+      {keys::bestLessonScore(LessonKind::CHALLENGE, 2).name, 90, 40, 90},
+      {keys::totalAtvCompletasZX().name, 5, 1, 5},
+      {keys::purse("rombel1", false).name, 2, 1, 3},
+      {keys::purse("rombel1", true).name, 2, 1, 3},
+      {keys::objsComprados("rombel1").name, "true|false|false|true", "false|false|true", "true|false|true|true"},
+      {keys::atvCompletasZX().name, "S|N|N|S", "N|S|N|N", "S|S|N|S"},
+      {keys::kettlorCompletos(LessonKind::DICTATION).name, "N|S|N", "S|N|N", "S|S|N"},
+      {keys::kettlorCompletos(LessonKind::CHALLENGE).name, "S|N", "N|S|S", "S|S|S"},
+      {keys::resultQueue(LessonKind::DICTATION).name, "*1|3|100|a|b|c", "*1|4|90|d|e|f", "*1|3|100|a|b|c*1|4|90|d|e|f"},
+      {keys::faseAtual().name, 5, 2, 2},
+      {keys::caminhoLiberadoZX().name, "S", "S", "S"},
+      {keys::Nome.name, "Ana", "Bia", "Bia"},
+  };
+  for (const LaterRead& each : cases) prefs().set(each.key, each.stored);
+  app.wait(1);
+
+  FullDisk disk{device().dataFolder, true};
+  app.boot();
+  for (const LaterRead& each : cases) prefs().set(each.key, each.written);
+  app.wait(2);
+  disk.makeRoom();
+  app.wait(3);
+  for (const bool restarted : {false, true}) {
+    if (restarted) app.boot();
+    for (const LaterRead& each : cases) EXPECT_EQ(prefs().all().at(each.key), each.joined) << each.key;
   }
 }
 
