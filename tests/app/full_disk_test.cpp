@@ -133,6 +133,33 @@ TEST_F(AFullDisk, AStoreReadOnlyLaterKeepsWhatTheGameAddsToAndTheNewValueOfTheRe
   }
 }
 
+TEST_F(AFullDisk, AStoreScreenOpenWhileTheStoreIsFirstReadKeepsTheObjectsBoughtBefore) {
+  logInDemoPupil();
+  keys::livroEscolhido.set(kRombel1);
+  const TextKey owned = keys::objsComprados("rombel1");
+  const IntKey coins = keys::purse("rombel1", false);
+  List<std::string> items(18, "false");
+  items[0] = "true";
+  owned.set(join(items, "|"));
+  coins.set(5);
+  app.wait(1);
+
+  FullDisk disk{device().dataFolder, true};
+  app.boot();
+  open("DICTATION_47_SCORE");
+  app.wait(1);
+  ASSERT_FALSE(find("obj0"));
+  disk.makeRoom();
+  app.wait(3);
+  app.tap("btComprar0");
+  EXPECT_EQ(coins.get(), 5);
+  app.tap("btComprar8");
+  items[8] = "true";
+  EXPECT_EQ(owned.get(), join(items, "|"));
+  EXPECT_EQ(coins.get(), 4);
+  EXPECT_TRUE(find("obj0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, AFullDiskAtStart, testing::Bool(), [](const auto& store) {
   return store.param ? "WhoseStoreCanBeRead" : "WhoseStoreCannotBeReadAtFirst";
 });
