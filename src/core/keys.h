@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/books.h"
 #include "engine/storage/prefs.h"
@@ -84,21 +86,9 @@ inline IntKey completion(LessonKind kind, int lesson) { return {completionList(k
 inline TextKey resultQueue(LessonKind kind) { return {studentBookPrefix() + nameOf(kind) + "_Rel"}; }
 /// Beside the queue: a copy of each queued result whose points the platform has answered, in the queue's form.
 inline TextKey resultPointsAnswered(LessonKind kind) { return {studentBookPrefix() + nameOf(kind) + "_RelPontos"}; }
-/// Whether the key is a result queue, or the list beside it, of any student and book.
-inline bool isResultList(const std::string& name) {
-  return std::ranges::any_of(kLessonKinds, [&](LessonKind kind) {
-    return name.ends_with(nameOf(kind) + "_Rel") || name.ends_with(nameOf(kind) + "_RelPontos");
-  });
-}
-/// Whether the key is a lesson's completion, of any student and book.
-inline bool isCompletion(const std::string& name) {
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  const std::string_view kind{name.begin(), std::ranges::find_if_not(name.rbegin(), name.rend(), isDigit).base()};
-  return kind.size() < name.size() &&
-         std::ranges::any_of(kLessonKinds, [&](LessonKind each) { return kind.ends_with(nameOf(each) + "_Comp"); });
-}
+inline constexpr std::array<std::string_view, 2> kBestLessonScores{"_VOQZ_PTSC", "_VOQZ_PTSD"};
 inline IntKey bestLessonScore(LessonKind kind, int lesson) {
-  return {fmt::format("{}{}", kind == LessonKind::CHALLENGE ? "_VOQZ_PTSC" : "_VOQZ_PTSD", lesson)};
+  return {fmt::format("{}{}", kBestLessonScores[kind == LessonKind::CHALLENGE ? 0 : 1], lesson)};
 }
 inline IntKey jogoSelecionado(const std::string& sigla) { return {studentBookPrefix() + sigla + "_jogoSelecionado"}; }
 
@@ -117,8 +107,10 @@ inline TextKey retornouDoDidatico() { return {"retornouDoDidatico" + playerSuffi
 
 // The Pellow map.
 /// An "N" or an "S" for each game, with bars between.
-inline TextKey atvCompletasZX() { return {"atvCompletasZX" + playerSuffix()}; }
-inline IntKey totalAtvCompletasZX() { return {"totalAtvCompletasZX" + playerSuffix()}; }
+inline constexpr std::string_view kPellowDone = "atvCompletasZX";
+inline constexpr std::string_view kPellowDoneCount = "totalAtvCompletasZX";
+inline TextKey atvCompletasZX() { return {std::string{kPellowDone} + playerSuffix()}; }
+inline IntKey totalAtvCompletasZX() { return {std::string{kPellowDoneCount} + playerSuffix()}; }
 inline TextKey caminhoLiberadoZX() { return {"caminhoLiberadoZX" + playerSuffix()}; }
 inline IntKey atvJogadaZX() { return {"atvJogadaZX" + playerSuffix()}; }
 
@@ -141,10 +133,14 @@ inline TextKey reward(int book, int number) {
 }
 
 // Purses and the reward store.
+inline constexpr std::array<std::string_view, 2> kPurses{"_premiacao_moeda", "_premiacao_dinheiro"};
+inline constexpr std::string_view kOwnedObjects = "_objsComprados";
 inline IntKey purse(const std::string& sigla, bool banknotes) {
-  return {studentBookPrefix() + sigla + (banknotes ? "_premiacao_dinheiro" : "_premiacao_moeda")};
+  return {studentBookPrefix() + sigla + std::string{kPurses[banknotes ? 1 : 0]}};
 }
-inline TextKey objsComprados(const std::string& sigla) { return {studentBookPrefix() + sigla + "_objsComprados"}; }
+inline TextKey objsComprados(const std::string& sigla) {
+  return {studentBookPrefix() + sigla + std::string{kOwnedObjects}};
+}
 /// The platform keeps the list of purchases under this name.
 inline std::string purchaseRecord(const std::string& lesson) {
   return fmt::format("REC_DIC_{}_{}_{}", CodAluno.get(), livroEscolhido.get(), lesson);
@@ -167,6 +163,49 @@ inline const IntKey FimDrag{"FimDrag"};
 inline const TextKey nomeJogador_in1Carregado{"nomeJogador_in1Carregado"};
 inline const IntKey pontoFinalJogoInmediato1{"pontoFinalJogoInmediato1"};
 inline IntKey olderBestScore(const std::string& nomePrefabs) { return {nomePrefabs + nomeJogador_in1Carregado.get()}; }
+
+/// How a key that the game wrote before it could read the stored keys meets its stored value. The value that the game
+/// wrote did not start from the stored one, so a key that the game adds to or extends keeps both.
+enum class Joining {
+  written,   ///< The new value stands, such as the log-in of a child who had to log in again.
+  appended,  ///< Text: the stored records and then the new ones.
+  higher,    ///< A number that only ever rises keeps the higher one.
+  added,     ///< A count of what was earned: the stored amount and what came meanwhile.
+  marked,    ///< Items with bars between: an item that either list has marked stays marked.
+};
+struct JoinRule {
+  Joining how = Joining::written;
+  /// For marked items, what an unmarked item reads; an empty item is unmarked too.
+  std::string_view unmarked;
+};
+
+/// Of any student, book and player.
+inline JoinRule joinRuleOf(std::string_view name) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const std::string_view withoutNumber{name.begin(),
+                                       std::ranges::find_if_not(name.rbegin(), name.rend(), isDigit).base()};
+  const bool isNumbered = withoutNumber.size() < name.size();
+  const auto anyKind = [](auto&& matches) { return std::ranges::any_of(kLessonKinds, matches); };
+  if (anyKind([&](LessonKind kind) {
+        return name.ends_with(nameOf(kind) + "_Rel") || name.ends_with(nameOf(kind) + "_RelPontos");
+      })) {
+    return {Joining::appended};
+  }
+  const bool isCompletion =
+      isNumbered && anyKind([&](LessonKind kind) { return withoutNumber.ends_with(nameOf(kind) + "_Comp"); });
+  const bool isBestScore = isNumbered && std::ranges::find(kBestLessonScores, withoutNumber) != kBestLessonScores.end();
+  // The map counts its list again at each start and after each game.
+  if (isCompletion || isBestScore || name.starts_with(kPellowDoneCount)) return {Joining::higher};
+  if (std::ranges::any_of(kPurses, [&](std::string_view purse) { return name.ends_with(purse); })) {
+    return {Joining::added};
+  }
+  if (name.ends_with(kOwnedObjects)) return {Joining::marked, "false"};
+  if (name.starts_with(kPellowDone) ||
+      anyKind([&](LessonKind kind) { return name.starts_with(kettlorListName(kind)); })) {
+    return {Joining::marked, "N"};
+  }
+  return {};
+}
 
 }  // namespace keys
 }  // namespace moxa

@@ -38,13 +38,33 @@ void ResultQueue::removeFrom(const TextKey& key, const ResultRecord& record) {
   key.set(text);
 }
 
+namespace {
+
+std::string joinMarked(const std::string& stored, const std::string& written, std::string_view unmarked) {
+  const auto isMarked = [&](const std::string& item) { return !item.empty() && item != unmarked; };
+  const List<std::string> old = split(stored, '|');
+  List<std::string> items = split(written, '|');
+  if (items.count() < old.count()) items.resize(old.count(), std::string{unmarked});
+  for (const int i : numbers(old.count())) {
+    if (!isMarked(items[i])) items[i] = old[i];
+  }
+  return join(items, "|");
+}
+
+}  // namespace
+
 Prefs::Value joinStoredKey(const std::string& key, const Prefs::Value& stored, const Prefs::Value& written) {
-  const auto* storedText = std::get_if<std::string>(&stored);
-  const auto* writtenText = std::get_if<std::string>(&written);
-  if (keys::isResultList(key) && storedText && writtenText) return *storedText + *writtenText;
+  const keys::JoinRule rule = keys::joinRuleOf(key);
+  if (const auto* storedText = std::get_if<std::string>(&stored)) {
+    const auto* writtenText = std::get_if<std::string>(&written);
+    if (writtenText && rule.how == keys::Joining::appended) return *storedText + *writtenText;
+    if (writtenText && rule.how == keys::Joining::marked) return joinMarked(*storedText, *writtenText, rule.unmarked);
+  }
   const auto* storedNumber = std::get_if<int>(&stored);
   const auto* writtenNumber = std::get_if<int>(&written);
-  if (keys::isCompletion(key) && storedNumber && writtenNumber) return std::max(*storedNumber, *writtenNumber);
+  if (storedNumber && writtenNumber && rule.how == keys::Joining::higher)
+    return std::max(*storedNumber, *writtenNumber);
+  if (storedNumber && writtenNumber && rule.how == keys::Joining::added) return *storedNumber + *writtenNumber;
   return written;
 }
 

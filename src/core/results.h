@@ -62,9 +62,7 @@ class ResultQueue {
   TextKey pointsAnswered_;
 };
 
-/// Joins a key that the game wrote before it could read the stored keys with its stored value. A result list keeps the
-/// stored records before the new ones and a completion the higher value: neither of them started from what was stored.
-/// Any other key takes what was written, such as the log-in of a child who had to log in again.
+/// Joins a key that the game wrote before it could read the stored keys with its stored value, by the key's rule.
 Prefs::Value joinStoredKey(const std::string& key, const Prefs::Value& stored, const Prefs::Value& written);
 
 /// One stay in a lesson scene. The scene's recorder is one; the ends of lessons tell it that the child got there.

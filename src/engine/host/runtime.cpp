@@ -5,6 +5,8 @@ namespace {
 
 constexpr std::time_t kSimulatedStart = 1'772'445'600;  // 2 March 2026, 10:00 UTC.
 constexpr double kSaveRetrySeconds = 1;
+/// While saving fails with nothing waiting to be saved, how often the store tries a small write.
+constexpr double kRoomCheckSeconds = 2;
 
 Runtime::Systems* running = nullptr;
 
@@ -102,7 +104,8 @@ void Runtime::runPhysics(float delta) {
 }
 
 void Runtime::save() {
-  if (gameClock().now >= nextSave_ && !prefs().commit()) nextSave_ = gameClock().now + kSaveRetrySeconds;
+  if (gameClock().now < nextSave_ || prefs().commit()) return;
+  nextSave_ = gameClock().now + (prefs().hasChanges() ? kSaveRetrySeconds : kRoomCheckSeconds);
 }
 
 std::filesystem::path programFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

@@ -92,6 +92,16 @@ class Prefs::Database {
     execute("COMMIT");
   }
 
+  /// Writes the store's header again as it stands, which a device without room refuses as it would any other write.
+  void rewriteHeader() {
+    const Statement version = prepare("PRAGMA user_version");
+    check(sqlite3_step(version.get()));
+    const std::string again = fmt::format("PRAGMA user_version={}", sqlite3_column_int(version.get(), 0));
+    execute("BEGIN IMMEDIATE");
+    execute(again.c_str());
+    execute("COMMIT");
+  }
+
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -210,10 +220,12 @@ void Prefs::eraseAll() {
 }
 
 bool Prefs::commit() {
-  if (changed_.empty()) return true;
+  const bool troubled = failing_ || lacksRoom_;
+  if (changed_.empty() && !troubled) return true;
   try {
     if (!database_) open();
-    database_->write(changed_, values_);
+    // With nothing to save, only a write tells whether the device has room again.
+    changed_.empty() ? database_->rewriteHeader() : database_->write(changed_, values_);
     changed_.clear();
     failing_ = lacksRoom_ = false;
   } catch (const std::exception& failure) {

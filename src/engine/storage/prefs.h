@@ -37,8 +37,10 @@ class Prefs {
   void set(const std::string& key, Value value);
   void eraseAll();
 
-  /// Writes what changed. After a failure the changes are kept for the next call.
+  /// Writes what changed. After a failure the changes are kept for the next call, and until one succeeds a call with
+  /// nothing to write makes a small write of its own, so that the store finds out when the device has room again.
   bool commit();
+  bool hasChanges() const { return !changed_.empty(); }
   /// The device had no room for the last write, or for opening the file.
   bool lacksRoom() const { return lacksRoom_; }
 

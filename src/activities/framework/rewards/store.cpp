@@ -71,7 +71,10 @@ void script_comprasScoreQZ::showPurses() const {
 }
 
 void script_comprasScoreQZ::clicouComprarObj(int numObjClicado) {
+  // The stored list may have gained objects since the screen opened, from a store that could only be read later.
+  showPurchases();
   const auto offer = btsComprar[numObjClicado]->get<script_Objetos_QZ>();
+  if (!btsComprar[offer->imgID]->get<Button>()->interactable) return;
   const IntKey purse = keys::purse(siglaLivro, offer->dinheiro);
   const bool affords = purse.get() >= offer->preco;
   logDebug("{}PODE COMPRAR", affords ? "" : "NÃO ");
