@@ -76,6 +76,10 @@ class Https::Transfer {
       // No option turns libcurl's own retry off, but this is asked before each sending: a second one is that retry.
       curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, beforeSending);
       curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
+      // It died on a kept-alive connection last time, and would again on one that closes as it is reused. Everything
+      // else keeps the connection that is open: a handshake for every request would cost most of the upload's speed.
+      if (client_.cutOnReuse_.contains(url)) curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+      onceUrl_ = url;
     }
     curl_multi_add_handle(client_.multi_, easy_);
     ++client_.inFlight_;
@@ -120,6 +124,12 @@ class Https::Transfer {
     response.status = static_cast<int>(status);
     response.isCut = result == CURLE_PARTIAL_FILE;
     response.isTooLong = isTooLong_ || result == CURLE_FILESIZE_EXCEEDED;
+    // Until it is answered, it goes on a connection of its own.
+    if (isSentAgain_) {
+      client_.cutOnReuse_.insert(onceUrl_);
+    } else if (status > 0) {
+      client_.cutOnReuse_.erase(onceUrl_);
+    }
     release();
     // What was written of an answer that failed can no longer be taken for the file.
     if (descriptor_ >= 0 && response.failed()) unlink(file_.c_str());
@@ -206,6 +216,7 @@ class Https::Transfer {
   bool isTooLong_ = false;
   bool isSent_ = false;
   bool isSentAgain_ = false;
+  std::string onceUrl_;  ///< Of a request that must arrive at most once.
   std::filesystem::path file_;
   int descriptor_ = -1;
   size_t writtenBack_ = 0;
