@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "school_server/http/https.h"
@@ -60,6 +61,8 @@ class Server::Parts {
     hook_ = hook ? std::make_shared<Interceptor>(std::move(hook)) : nullptr;
   }
 
+  std::atomic<OnReuse> onReuse = OnReuse::answer;
+
   Listener listener;  // First, so that a server whose port is taken never touches the data.
   Certificate certificate;
   Records records;
@@ -68,6 +71,13 @@ class Server::Parts {
  private:
   Response answer(const Request& request) {
     log.add(request.target);
+    const OnReuse reuse = request.isOnReusedConnection ? onReuse.load() : OnReuse::answer;
+    if (reuse == OnReuse::answer) return carryOut(request);
+    if (reuse == OnReuse::dropFiled) carryOut(request);
+    return {.hangUp = true};
+  }
+
+  Response carryOut(const Request& request) {
     try {
       if (auto reply = intercepted(request.target)) {
         return {.status = reply->status,
@@ -118,5 +128,6 @@ void Server::goOnline() { parts_->listener.open(); }
 std::vector<std::string> Server::takeRequests() { return parts_->log.take(); }
 std::vector<WorkReport> Server::workReports(int studentId) const { return parts_->records.progress.reports(studentId); }
 void Server::intercept(Interceptor hook) { parts_->intercept(std::move(hook)); }
+void Server::onReusedConnection(OnReuse what) { parts_->onReuse = what; }
 
 }  // namespace school

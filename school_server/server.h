@@ -33,6 +33,13 @@ struct Reply {
   bool hangUp = false;
 };
 
+/// What becomes of a request that comes on a connection which carried one before.
+enum class OnReuse {
+  answer,       ///< As a server that keeps connections alive.
+  dropUnfiled,  ///< The connection closes before the request is carried out, as a proxy's may.
+  dropFiled,    ///< The request is carried out, and the connection closes before the answer.
+};
+
 /// Stands in for the schools' web platform: HTTPS on 127.0.0.1, on threads of its own, until it is destroyed.
 class Server {
  public:
@@ -60,6 +67,8 @@ class Server {
   /// Shows `hook` each request's path and query; when it gives a reply, the request is not carried out. It runs on the
   /// connection's thread, so calls may overlap, and going offline or stopping waits for it. An empty hook removes it.
   void intercept(Interceptor hook);
+  /// For the requests received from now on. The interceptor is not shown those that are dropped unfiled.
+  void onReusedConnection(OnReuse what);
 
  private:
   class Parts;

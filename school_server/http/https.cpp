@@ -16,14 +16,20 @@ constexpr std::size_t kChunkSize = std::size_t{16} << 10;
 
 /// Set while the request on this thread's connection is to get no answer at all.
 thread_local bool isHangingUp = false;
+/// Set from the second request on this thread's connection on.
+thread_local bool isReused = false;
 
 class TlsStream final : public httplib::Stream {
  public:
-  explicit TlsStream(SSL* tls) : tls_(tls) { isHangingUp = false; }
+  explicit TlsStream(SSL* tls) : tls_(tls) {
+    isHangingUp = false;
+    isReused = false;
+  }
 
   void beginRequest() {
     received_ = 0;
     isHangingUp = false;
+    isReused = true;
   }
 
   ssize_t read(char* data, size_t size) override {
@@ -118,7 +124,7 @@ class Https::Protocol : httplib::Server {
     set_keep_alive_max_count(std::numeric_limits<int>::max());
     set_pre_routing_handler([handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
       const Response response =
-          isRead(in) ? handler({in.target, in.get_header_value("Range")}) : Response{.status = 405};
+          isRead(in) ? handler({in.target, in.get_header_value("Range"), isReused}) : Response{.status = 405};
       // The library writes whatever it is given and goes on, so its writes fail and the connection ends after it.
       isHangingUp = response.hangUp;
       send(response, out);

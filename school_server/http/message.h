@@ -8,8 +8,9 @@
 namespace school {
 
 struct Request {
-  std::string target;  ///< Path and query, as they came.
-  std::string range;   ///< The Range header, or empty.
+  std::string target;                 ///< Path and query, as they came.
+  std::string range;                  ///< The Range header, or empty.
+  bool isOnReusedConnection = false;  ///< The connection carried a request before this one.
 };
 
 struct FileSlice {

@@ -108,6 +108,20 @@ TEST_F(Registration, ANewPupilRegistersPlaysAndFindsHerselfInTheRankings) {
   EXPECT_EQ(Session::textOf("dropPais"), "My School");
 }
 
+TEST_F(Registration, IsFiledOnceWhereTheSchoolClosesEveryReusedConnectionAfterCarryingOutItsRequest) {
+  app.school().onReusedConnection(school::OnReuse::dropFiled);
+  openForm();
+  fillAccount("700002", "gael.r");
+  chooseAvatar("Gaivota");
+  commands();
+  press("btSalvarCadastro");
+  EXPECT_EQ(Session::textOf("tituloMensCadastroTXT"), "PARABÉNS!") << Session::textOf("mensagCadastroTXT");
+  const List<std::string> sent = commands();
+  for (const char* command : {"cadastra&", "cadastra_avatar&"}) {
+    EXPECT_THAT(sent, Contains(testing::StartsWith(command)).Times(1)) << command;
+  }
+}
+
 TEST_F(Registration, TheGateOpensOnlyForItsDigitsInTheirOrder) {
   openGate();
   const std::string code = gateCode();

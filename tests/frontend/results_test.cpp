@@ -1,4 +1,5 @@
 #include <atomic>
+#include <set>
 
 #include "activities/framework/recorder.h"
 #include "core/shared_state.h"
@@ -210,6 +211,42 @@ TEST_F(Results, ArriveOnceInAPassAlsoWhenTheSchoolDropsTheConnectionBeforeItAnsw
     app.school().intercept({});
   }
   EXPECT_THAT(reports(), ElementsAre(HasSubstr("Lesson 1"), HasSubstr("Lesson 2")));
+}
+
+TEST_F(Results, AllArriveAndOnceAPassWhenTheSchoolClosesEveryReusedConnection) {
+  struct Case {
+    school::OnReuse drop;
+    List<int> lessons;
+    bool isFiledOnce;  ///< Else a request filed but not answered is filed again at the next pass.
+  };
+  // As a proxy may do that keeps no connection alive: the upload's first request always goes on the one that the game
+  // has just used.
+  const Case cases[] = {{school::OnReuse::dropUnfiled, {1, 2, 3}, true},
+                        {school::OnReuse::dropFiled, {4, 5, 6}, false}};
+  for (const Case& test : cases) {
+    openBook(app, kRombel1);
+    for (const int lesson : test.lessons) queue(lesson, 90 + lesson);
+    uploads();
+    app.school().onReusedConnection(test.drop);
+    int passes = 0;
+    for (; passes < 8 && !ResultQueue{kDictation}.records().empty(); ++passes) {
+      closeAnActivity();
+      app.wait(1);
+      const List<std::string> sent = uploads();
+      EXPECT_THAT(std::set<std::string>(sent.begin(), sent.end()), SizeIs(sent.size())) << "pass " << passes;
+    }
+    app.school().onReusedConnection(school::OnReuse::answer);
+    EXPECT_THAT(ResultQueue{kDictation}.records(), IsEmpty()) << "after " << passes << " passes";
+    // Only a request that died takes a connection of its own: the others take the open one, and some die there.
+    EXPECT_GT(passes, 1);
+    const List<std::string> filed = reports();
+    for (const int lesson : test.lessons) {
+      const auto times = std::ranges::count(filed, fmt::format("Rombel 1, Lesson {}, {}%", lesson, 90 + lesson));
+      EXPECT_GE(times, 1) << "lesson " << lesson;
+      if (test.isFiledOnce) EXPECT_EQ(times, 1) << "lesson " << lesson;
+    }
+  }
+  EXPECT_EQ(ask(web::pegaDados("471234DICTATION_Comp", false)).payload, "0,91,92,93,94,95,96,");
 }
 
 TEST_F(Results, ThePlatformsProgressWinsExceptForALessonStillQueued) {

@@ -72,10 +72,15 @@ class Https::Transfer {
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    if (repeats == Repeats::never) {
+    if (repeats != Repeats::allowed) {
       // No option turns libcurl's own retry off, but this is asked before each sending: a second one is that retry.
       curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, beforeSending);
       curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
+      // One that died on a kept-alive connection last time would again on one that closes as it is reused. Everything
+      // else keeps the connection that is open: a handshake for every request would cost most of the upload's speed.
+      if (repeats == Repeats::never) sentAgainUrl_ = url;
+      const bool hasDied = repeats == Repeats::never && client_.cutOnReuse_.contains(url);
+      if (hasDied || repeats == Repeats::neverOnANewConnection) curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
     }
     curl_multi_add_handle(client_.multi_, easy_);
     ++client_.inFlight_;
@@ -120,6 +125,14 @@ class Https::Transfer {
     response.status = static_cast<int>(status);
     response.isCut = result == CURLE_PARTIAL_FILE;
     response.isTooLong = isTooLong_ || result == CURLE_FILESIZE_EXCEEDED;
+    if (!sentAgainUrl_.empty()) {
+      // Until it is answered, it goes on a connection of its own.
+      if (isSentAgain_) {
+        client_.cutOnReuse_.insert(sentAgainUrl_);
+      } else if (status > 0) {
+        client_.cutOnReuse_.erase(sentAgainUrl_);
+      }
+    }
     release();
     // What was written of an answer that failed can no longer be taken for the file.
     if (descriptor_ >= 0 && response.failed()) unlink(file_.c_str());
@@ -206,6 +219,7 @@ class Https::Transfer {
   bool isTooLong_ = false;
   bool isSent_ = false;
   bool isSentAgain_ = false;
+  std::string sentAgainUrl_;  ///< Of a request that its caller sends again when it has no answer.
   std::filesystem::path file_;
   int descriptor_ = -1;
   size_t writtenBack_ = 0;

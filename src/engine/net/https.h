@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/sequence.h"
@@ -27,8 +28,15 @@ struct Response {
 
 /// Whether a request may reach the server more than once. libcurl sends a request again, unseen, on a new connection
 /// when the kept-alive one that it went on closes before a byte of answer, though the server may have carried it out.
-/// A request that must arrive at most once fails there instead, and its caller decides whether to send it again.
-enum class Repeats { allowed, never };
+enum class Repeats {
+  allowed,
+  /// It fails there instead, and its caller decides whether to send it again. When it does, the request goes on a new
+  /// connection: a server or a proxy may close every one that it is sent on again.
+  never,
+  /// It goes on a new connection, on which libcurl never sends it again: for what a tap asks for once, and whose second
+  /// arrival the server would refuse, as an account for the code that the first has just used.
+  neverOnANewConnection,
+};
 
 /// GETs an HTTPS address, with no retry of its own. The request is dropped with the sequence that awaits it, and fails
 /// once it has gone `Https::stallLimit` without receiving a byte, however long it takes in all. An answer longer than
@@ -80,6 +88,8 @@ class Https {
   std::chrono::steady_clock::time_point deadline_;
   std::vector<Transfer*> paused_;
   std::vector<Job> jobs_;
+  /// The addresses of requests that must arrive at most once and died, unanswered, on a kept-alive connection.
+  std::unordered_set<std::string> cutOnReuse_;
 };
 
 Https& https();

@@ -50,6 +50,12 @@ Task<Answer> sendOnce(std::string_view command, const List<Parameter>& parameter
   return ask(commandUrl(command, parameters), Repeats::never);
 }
 
+/// For what a tap asks for once, and what a second arrival would refuse or repeat: an account for the code that the
+/// first has just used, an avatar whose name it has just taken, a second mail.
+Task<Answer> sendAlone(std::string_view command, const List<Parameter>& parameters) {
+  return ask(commandUrl(command, parameters), Repeats::neverOnANewConnection);
+}
+
 std::string quoted(int book) { return fmt::format("'{}'", book); }
 
 std::string videoFile(int book, const std::string& file) {
@@ -74,21 +80,23 @@ Task<Answer> login(const std::string& usuario, const std::string& senha) {
   return send("login", {{"usuario", usuario}, {"senha", senha}});
 }
 
-Task<Answer> envia_email(const std::string& email) { return send("envia_email", {{"eAluno", "S"}, {"email", email}}); }
+Task<Answer> envia_email(const std::string& email) {
+  return sendAlone("envia_email", {{"eAluno", "S"}, {"email", email}});
+}
 
 Task<Answer> existe(const std::string& usuario) { return send("existe", {{"usuario", usuario}}); }
 
 Task<Answer> veja_codigo(const std::string& codigo) { return send("veja_codigo", {{"codigo", codigo}}); }
 
 Task<Answer> cadastra(const Registration& form) {
-  return send("cadastra", {{"cpf", form.birthDate},
-                           {"codigo", form.codigo},
-                           {"usuario", form.usuario},
-                           {"senha", form.senha},
-                           {"email", form.email},
-                           {"compartilhar", form.mayShare ? 1 : 2},
-                           {"nivel", form.nivel},
-                           {"sexo", form.sexo}});
+  return sendAlone("cadastra", {{"cpf", form.birthDate},
+                                {"codigo", form.codigo},
+                                {"usuario", form.usuario},
+                                {"senha", form.senha},
+                                {"email", form.email},
+                                {"compartilhar", form.mayShare ? 1 : 2},
+                                {"nivel", form.nivel},
+                                {"sexo", form.sexo}});
 }
 
 Task<Answer> pega_avatar(const std::string& id_aluno) { return send("pega_avatar", {{"id_aluno", id_aluno}}); }
@@ -100,7 +108,7 @@ Task<Answer> countAvatarsNamed(const std::string& nome) {
 }
 
 Task<Answer> cadastra_avatar(const std::string& id_aluno, const std::string& nome, int classe) {
-  return send("cadastra_avatar", {{"id_aluno", id_aluno}, {"nome", nome}, {"classe", classe}, {"evolucao", 0}});
+  return sendAlone("cadastra_avatar", {{"id_aluno", id_aluno}, {"nome", nome}, {"classe", classe}, {"evolucao", 0}});
 }
 
 Task<Answer> pega_rank(int id_avatar) { return send("pega_rank", {{"id_avatar", id_avatar}}); }
