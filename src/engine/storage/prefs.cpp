@@ -224,8 +224,12 @@ bool Prefs::commit() {
   if (changed_.empty() && !troubled) return true;
   try {
     if (!database_) open();
-    // With nothing to save, only a write tells whether the device has room again.
-    changed_.empty() ? database_->rewriteHeader() : database_->write(changed_, values_);
+    if (changed_.empty()) {
+      // With nothing to save, only a write tells whether the device has room again.
+      database_->rewriteHeader();
+    } else {
+      database_->write(changed_, values_);
+    }
     changed_.clear();
     failing_ = lacksRoom_ = false;
   } catch (const std::exception& failure) {

@@ -148,8 +148,10 @@ void player::showButton(const std::string& text) {
   Botao->show();
 }
 
+bool player::leadsToTracks() const { return BotaoTexto->text == kDone; }
+
 void player::clicouOK() {
-  if (BotaoTexto->text != kDone) return scenes().loadAlone(kShelfScene);
+  if (!leadsToTracks()) return scenes().loadAlone(kShelfScene);
   PainelDow->hide();
   PainelPlayer->show();
   listFolders();

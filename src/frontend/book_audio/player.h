@@ -51,6 +51,8 @@ class player final : public Behaviour {
   Screen onde = folderList;
 
   void clicouOK();
+  /// Once the download is over: whether its button leads on to the tracks, not back to the shelf.
+  bool leadsToTracks() const;
   /// Opens the folder, or the track, that a row names.
   void CarregaAudios(const std::string& pastaa);
   void Pausa();

@@ -35,7 +35,7 @@ void addDownload(const Ref<Object>& canvas, const Ref<player>& control) {
     const bool isOver = control->Botao->isShown();
     const bool isWhole = isOver && control->TxtErro->text.empty();
     // With tracks still missing, it leads on to those that came; only with none at all back to the shelf.
-    const bool leadsBack = isOver && control->BotaoTexto->text != "OK";
+    const bool leadsBack = isOver && !control->leadsToTracks();
     waiting->setEnabled(!isOver);
     if (isWhole && !done->isShown()) {
       done->show();
